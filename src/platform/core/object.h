@@ -1,0 +1,122 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, transform in a hierarchy, and components.
+// Objects are owned by their World; code holds them through Ref<Object> (or a plain pointer only
+// within one call).
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+
+namespace eng {
+
+class World;
+
+class Object : public Destroyable, public std::enable_shared_from_this<Object> {
+ public:
+  Object(World& world, std::string name);
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object() override;
+
+  World& world() const { return world_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = (layer >= 0 && layer < 32) ? layer : 0; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  /// Activates or deactivates this object and so its subtree; sends OnEnable/OnDisable.
+  void SetActive(bool on);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  /// The parent object, or null for a root.
+  Object* parent() const;
+
+  bool IsDestroyed() const override { return destroyed_; }
+  Ref<Object> ref() { return Ref<Object>(weak_from_this()); }
+
+  /// Adds a component; Awake and OnEnable run at once, or when the template being built is done.
+  template <class T, class... A>
+  T& AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_shared<T>(std::forward<A>(args)...);
+    T& r = *c;
+    Attach(std::move(c));
+    return r;
+  }
+  template <class T> T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  /// First T on this object or below it, depth first; inactive objects only when asked.
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* c : transform_.children())
+      if (auto* t = c->object().template GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  /// First T on this object or above it.
+  template <class T> T* GetComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent())
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  /// Sends OnApplicationPause / OnApplicationFocus to the active components below.
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Component;
+  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* c : transform_.children()) c->object().template CollectInChildren<T>(out, includeInactive);
+  }
+  void Attach(std::shared_ptr<Component> c);
+  void OnParentChanged();
+  /// Recomputes activeInHierarchy for this subtree and sends enable/disable notifications.
+  void RefreshActive();
+  void MarkDestroyed();
+
+  World& world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  bool survivesSceneLoad_ = false;
+  std::uint64_t serial_ = 0;  // creation order, for stable look-ups
+  Transform transform_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// Weak references to scene objects and components. A reference reads as empty as soon as its
+// target is destroyed (destruction itself is deferred to the end of the frame), so code that
+// outlives its target — notifications, sequences, tweens, clocks, lists of bubbles — can test it
+// the way the game does: "if the bubble has been destroyed".
+#include <memory>
+
+namespace eng {
+
+/// Anything that can be destroyed and tested for it.
+class Destroyable {
+ public:
+  virtual ~Destroyable() = default;
+  /// True from the moment Destroy was asked for (or the owner was destroyed).
+  virtual bool IsDestroyed() const = 0;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT
+  explicit Ref(std::weak_ptr<T> p) : ptr_(std::move(p)) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& o) : ptr_(o.weak()) {}  // NOLINT
+
+  /// The target, or null once it is destroyed.
+  T* get() const {
+    T* t = ptr_.lock().get();
+    return (t && !t->IsDestroyed()) ? t : nullptr;
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_); }
+  bool operator==(const T* t) const { return get() == t; }
+  const std::weak_ptr<T>& weak() const { return ptr_; }
+  void reset() { ptr_.reset(); }
+
+ private:
+  std::weak_ptr<T> ptr_;
+};
+
+}  // namespace eng

@@ -1,0 +1,356 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/core/tween.h"
+
+namespace eng {
+
+World::World() : tweens_(std::make_unique<TweenManager>()) {}
+
+World::~World() {
+  // Free children before parents is not needed (Object's destructor unlinks), but components
+  // must not run notifications now: just drop everything.
+  components_.clear();
+  for (auto& o : objects_) o->MarkDestroyed();
+  objects_.clear();
+}
+
+// ---- objects ---------------------------------------------------------------------------------
+
+Object& World::CreateObject(std::string name, Object* parent) {
+  auto o = std::make_shared<Object>(*this, std::move(name));
+  Object& r = *o;
+  objects_.push_back(std::move(o));
+  Register(r);
+  if (parent) r.transform().SetParent(&parent->transform(), false);
+  return r;
+}
+
+void World::Register(Object& o) { o.serial_ = nextSerial_++; }
+
+void World::OnComponentAttached(Component& c) {
+  components_.push_back(&c);
+  if (!batches_.empty()) batches_.back().push_back(&c);
+  else AwakeAndEnable(c);
+}
+
+void World::AwakeAndEnable(Component& c) {
+  if (c.destroyed_ || c.awoken_) return;
+  c.awoken_ = true;
+  c.Awake();
+  if (!c.destroyed_ && c.enabled_ && c.object_->activeInHierarchy() && !c.onEnableCalled_) {
+    c.onEnableCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::BeginBatch() { batches_.emplace_back(); }
+
+void World::EndBatch() {
+  auto batch = std::move(batches_.back());
+  batches_.pop_back();
+  // A component destroyed by an earlier Awake is skipped (its object is marked first); the
+  // pointers stay valid because removal waits for the end of the frame.
+  for (Component* c : batch) AwakeAndEnable(*c);
+}
+
+Object* World::Instantiate(std::string_view templatePath, Vec3 position, float rotation, Object* parent) {
+  const Templates::Builder* b = Templates::Find(templatePath);
+  if (!b) {
+    Log::Error("Template \"{}\" is not registered", templatePath);
+    return nullptr;
+  }
+  return Build([&]() -> Object* {
+    Object& root = (*b)(*this);
+    root.SetName(root.name() + std::string(kCloneSuffix));
+    if (parent) root.transform().SetParent(&parent->transform(), false);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    return &root;
+  });
+}
+
+void World::Destroy(Object& o, float delaySeconds) {
+  if (o.IsDestroyed()) return;
+  if (delaySeconds > 0) {
+    delayed_.push_back({o.ref(), time_.time + delaySeconds});
+    return;
+  }
+  o.MarkDestroyed();
+  removals_.push_back(Ref<Object>(o.weak_from_this()));
+}
+
+void World::Destroy(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  c.CancelSequences();
+  componentRemovals_.push_back(c.weak_from_this());
+}
+
+void World::DontDestroyOnLoad(Object& o) {
+  Object* root = &o;
+  while (root->parent()) root = root->parent();
+  root->survivesSceneLoad_ = true;
+}
+
+void World::FlushDestroyed() {
+  // Notifications may destroy more; loop until nothing is left.
+  while (!removals_.empty() || !componentRemovals_.empty()) {
+    auto comps = std::move(componentRemovals_);
+    componentRemovals_.clear();
+    for (auto& w : comps) {
+      auto c = w.lock();
+      if (!c || !c->object_) continue;
+      if (c->onEnableCalled_) { c->onEnableCalled_ = false; c->OnDisable(); }
+      if (c->awoken_ && !c->destroyedNotified_) { c->destroyedNotified_ = true; c->OnDestroy(); }
+      components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+      auto& list = c->object_->components_;
+      list.erase(std::remove(list.begin(), list.end(), c), list.end());
+    }
+    auto objs = std::move(removals_);
+    removals_.clear();
+    std::vector<Object*> dead;
+    for (auto& r : objs) {
+      auto sp = r.weak().lock();
+      if (!sp) continue;
+      // Collect the subtree, parent first.
+      std::vector<Object*> stack{sp.get()};
+      while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        dead.push_back(o);
+        for (Transform* t : o->transform().children()) stack.push_back(&t->object());
+      }
+    }
+    for (Object* o : dead)
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        auto c = o->components_[i];
+        if (c->onEnableCalled_) { c->onEnableCalled_ = false; c->OnDisable(); }
+        if (c->awoken_ && !c->destroyedNotified_) { c->destroyedNotified_ = true; c->OnDestroy(); }
+      }
+    if (dead.empty()) continue;
+    std::erase_if(components_, [](Component* c) { return c->object_->destroyed_; });
+    for (Object* o : dead) o->transform().DetachFromParent();
+    std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+  }
+}
+
+// ---- look-ups --------------------------------------------------------------------------------
+
+Object* World::Find(std::string_view nameOrPath) const {
+  auto slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) {
+    for (auto& o : objects_)
+      if (!o->destroyed_ && o->activeInHierarchy() && o->name() == nameOrPath) return o.get();
+    return nullptr;
+  }
+  std::string_view rootName = nameOrPath.substr(0, slash);
+  for (auto& o : objects_) {
+    if (o->destroyed_ || o->parent() || o->name() != rootName) continue;
+    Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
+    if (t && t->object().activeInHierarchy()) return &t->object();
+  }
+  return nullptr;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<Object*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+std::vector<Object*> World::Roots() const {
+  std::vector<Object*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && !o->parent()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<Object*> World::AllObjects() const {
+  std::vector<Object*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void World::LoadScene(std::string name) {
+  auto op = std::make_shared<SceneLoad>();
+  op->name = std::move(name);
+  op->progress = 0.9f;
+  loads_.push_back(op);
+  loadFrames_.push_back(0);  // a plain load applies at the end of this frame
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string name, bool allowSceneActivation) {
+  auto op = std::make_shared<SceneLoad>();
+  op->name = std::move(name);
+  op->allowSceneActivation = allowSceneActivation;
+  op->progress = 0.9f;
+  loads_.push_back(op);
+  loadFrames_.push_back(time_.frameCount);  // a background load takes at least one frame
+  return op;
+}
+
+void World::ApplySceneLoads() {
+  // Loads apply in the order they were asked for; the first one still held back (or too new)
+  // holds the ones behind it. A load followed by a later ready one is superseded: it is marked
+  // done without being built, since the later one would replace it at once.
+  std::size_t ready = 0;
+  while (ready < loads_.size() && loads_[ready]->allowSceneActivation && loadFrames_[ready] < time_.frameCount)
+    ++ready;
+  if (ready == 0) return;
+  std::vector<std::shared_ptr<SceneLoad>> apply(loads_.begin(), loads_.begin() + long(ready));
+  loads_.erase(loads_.begin(), loads_.begin() + long(ready));
+  loadFrames_.erase(loadFrames_.begin(), loadFrames_.begin() + long(ready));
+  for (std::size_t i = 0; i + 1 < apply.size(); ++i) { apply[i]->isDone = true; apply[i]->progress = 1; }
+  ReplaceScene(apply.back()->name);
+  apply.back()->isDone = true;
+  apply.back()->progress = 1;
+}
+
+void World::ReplaceScene(const std::string& name) {
+  const Scenes::Builder* b = Scenes::Find(name);
+  if (!b) {
+    Log::Error("Scene \"{}\" is not registered", name);
+    return;
+  }
+  for (auto& o : objects_)
+    if (!o->destroyed_ && !o->parent() && !o->survivesSceneLoad_) Destroy(*o);
+  FlushDestroyed();
+  std::string old = activeScene_;
+  activeScene_ = name;
+  Build([&] { (*b)(*this); });
+  activeSceneChanged.Invoke(old, activeScene_);
+  sceneLoaded.Invoke(activeScene_);
+}
+
+// ---- the tick --------------------------------------------------------------------------------
+
+void World::AddHook(Phase phase, std::function<void(float)> fn, int order) {
+  auto& v = hooks_[phase];
+  v.push_back({order, hookSeq_++, std::move(fn)});
+  std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.order < b.order; });
+}
+
+void World::RunHooks(Phase p, float dt) {
+  auto it = hooks_.find(p);
+  if (it == hooks_.end()) return;
+  for (auto& h : it->second) h.fn(dt);
+}
+
+void World::SyncClock() {
+  auto& c = scheduler_.clock();
+  c.time = time_.time;
+  c.unscaledTime = time_.unscaledTime;
+  c.frame = time_.frameCount;
+  c.fixedSteps = time_.fixedStepCount;
+}
+
+void World::RunFixedStep() {
+  time_.inFixedStep = true;
+  time_.fixedTime += Time::kFixedDeltaTime;
+  ++time_.fixedStepCount;
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+  }
+  RunHooks(Phase::PhysicsStep, Time::kFixedDeltaTime);
+  SyncClock();
+  scheduler_.RunFixedStepWaits();
+  RunHooks(Phase::AfterFixedStep, Time::kFixedDeltaTime);
+  time_.inFixedStep = false;
+}
+
+void World::RunUpdates() {
+  // Starts first: every component that is active and enabled and has not started yet. Those
+  // created by a Start or Update wait for the next frame.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) { c->started_ = true; c->Start(); }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void World::RunLateUpdates() {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void World::Tick(float realDeltaTime) {
+  if (shutDown_) return;
+  realDeltaTime = std::max(0.f, realDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDeltaTime;
+  time_.unscaledTime += realDeltaTime;
+  time_.deltaTime = std::min(realDeltaTime, Time::kMaximumDeltaTime) * time_.timeScale;
+  time_.time += time_.deltaTime;
+  SyncClock();
+
+  // 1. fixed steps
+  constexpr double kEps = 1e-7;
+  while (time_.fixedTime + Time::kFixedDeltaTime <= time_.time + kEps) RunFixedStep();
+  SyncClock();
+  // 2. input
+  RunHooks(Phase::Input, time_.deltaTime);
+  // 3. starts and updates
+  RunUpdates();
+  // 4. frame, seconds and condition waits
+  scheduler_.RunFrameWaits();
+  // 5. tweens, late updates
+  tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+  RunLateUpdates();
+  // 6. drawing
+  RunHooks(Phase::Draw, time_.deltaTime);
+  // 7. end of frame
+  scheduler_.RunEndOfFrameWaits();
+  RunHooks(Phase::EndOfFrame, time_.deltaTime);
+  for (std::size_t i = 0; i < delayed_.size();) {
+    if (delayed_[i].at <= time_.time + kEps) {
+      auto r = delayed_[i].obj;
+      delayed_.erase(delayed_.begin() + long(i));
+      if (r) Destroy(*r);
+    } else {
+      ++i;
+    }
+  }
+  FlushDestroyed();
+  ApplySceneLoads();
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (Object* o : Roots()) o->BroadcastPause(paused);
+}
+
+void World::SendApplicationFocus(bool focused) {
+  for (Object* o : Roots()) o->BroadcastFocus(focused);
+}
+
+void World::Shutdown() {
+  if (shutDown_) return;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && !o->parent()) Destroy(*o);
+  FlushDestroyed();
+  shutDown_ = true;
+}
+
+}  // namespace eng

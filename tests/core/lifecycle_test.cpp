@@ -1,0 +1,221 @@
+// The order of lifecycle notifications and the tick, as game code relies on them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+
+namespace {
+using eng::Object;
+using eng::World;
+
+std::vector<std::string> g_log;
+
+struct Probe : eng::Component {
+  std::string id;
+  explicit Probe(std::string i) : id(std::move(i)) {}
+  void Awake() override { g_log.push_back(id + ".Awake"); }
+  void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+  void Start() override { g_log.push_back(id + ".Start"); }
+  void Update() override { g_log.push_back(id + ".Update"); }
+  void FixedUpdate() override { g_log.push_back(id + ".FixedUpdate"); }
+  void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+  void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+};
+
+// A sibling looked up in Awake must already exist: templates wire before Awake.
+struct NeedsSibling : eng::Component {
+  bool sawSibling = false;
+  void Awake() override { sawSibling = object().GetComponent<Probe>() != nullptr; }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  World world;
+};
+
+TEST_F(Lifecycle, TemplateRunsAwakeAndEnableInsideInstantiateStartBeforeFirstUpdate) {
+  eng::Templates::Register("Test/Probe", [](World& w) -> Object& {
+    Object& o = w.CreateObject("Probe");
+    o.AddComponent<NeedsSibling>();
+    o.AddComponent<Probe>("p");
+    Object& child = w.CreateObject("Child", &o);
+    child.AddComponent<Probe>("c");
+    return o;
+  });
+  Object* o = world.Instantiate("Test/Probe", {1, 2, 0});
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->name(), "Probe(Clone)");
+  EXPECT_EQ(o->transform().position(), eng::Vec3(1, 2, 0));
+  EXPECT_TRUE(o->GetComponent<NeedsSibling>()->sawSibling);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+  g_log.clear();
+  world.Tick(0.02f);  // exactly one fixed step; FixedUpdate waits for Start
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
+  g_log.clear();
+  world.Tick(0.02f);
+  EXPECT_EQ(g_log.front(), "p.FixedUpdate");
+  EXPECT_EQ(world.Instantiate("Test/Missing"), nullptr);
+}
+
+TEST_F(Lifecycle, DeactivationDisablesSubtreeAndReactivationEnablesWithoutSecondAwake) {
+  Object& parent = world.CreateObject("P");
+  Object& child = world.CreateObject("C", &parent);
+  child.AddComponent<Probe>("c");
+  g_log.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  world.Tick(1 / 60.f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable"}));
+  g_log.clear();
+  parent.SetActive(true);
+  world.Tick(1 / 60.f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyReadsAsGoneAtOnceAndIsRemovedAtEndOfFrame) {
+  Object& o = world.CreateObject("Bubble");
+  auto& p = o.AddComponent<Probe>("b");
+  eng::Ref<Object> ref = o.ref();
+  eng::Ref<Probe> pref = p.ref<Probe>();
+  world.Tick(1 / 60.f);
+  g_log.clear();
+
+  struct Destroyer : eng::Component {
+    eng::Ref<Object> victim;
+    bool sawGone = false;
+    std::size_t countAfter = 0;
+    void Update() override {
+      if (auto* v = victim.get()) {
+        world().Destroy(*v);
+        sawGone = !victim && world().Find("Bubble") == nullptr;
+        countAfter = world().ObjectCount();
+      }
+    }
+  };
+  auto& d = world.CreateObject("D").AddComponent<Destroyer>();
+  d.victim = ref;
+  const std::size_t before = world.ObjectCount();
+  world.Tick(1 / 60.f);  // Destroyer starts; bubble updates first (it was created earlier)
+  world.Tick(1 / 60.f);
+  EXPECT_TRUE(d.sawGone);
+  EXPECT_FALSE(pref);
+  EXPECT_EQ(d.countAfter, before);          // still in the world during the frame...
+  EXPECT_EQ(world.ObjectCount(), before - 1);  // ...and gone after it
+  // Notifications at removal: disabled, then destroyed; no Update after the destroy call.
+  std::vector<std::string> tail(g_log.end() - 2, g_log.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
+  Object& o = world.CreateObject("Late");
+  world.Destroy(o, 0.1f);
+  eng::Ref<Object> r = o.ref();
+  for (int i = 0; i < 5; ++i) world.Tick(1 / 60.f);
+  EXPECT_TRUE(r);
+  for (int i = 0; i < 2; ++i) world.Tick(1 / 60.f);
+  EXPECT_FALSE(r);
+}
+
+TEST_F(Lifecycle, LookupsSeeActiveObjectsInCreationOrderAndPathsFindInactiveChildren) {
+  Object& canvas = world.CreateObject("CanvasPot");
+  Object& pot = world.CreateObject("Pot", &canvas);
+  Object& a = world.CreateObject("A");
+  Object& b = world.CreateObject("B");
+  a.SetTag("Ball");
+  b.SetTag("Ball");
+  pot.SetTag("Ball");
+  EXPECT_EQ(world.Find("CanvasPot/Pot"), &pot);
+  EXPECT_EQ(world.Find("Pot"), &pot);
+  auto balls = world.FindGameObjectsWithTag("Ball");
+  ASSERT_EQ(balls.size(), 3u);
+  EXPECT_EQ(balls[0], &pot);
+  EXPECT_EQ(balls[1], &a);
+  pot.SetActive(false);
+  EXPECT_EQ(world.Find("CanvasPot/Pot"), nullptr);
+  EXPECT_EQ(world.Find("Pot"), nullptr);
+  EXPECT_EQ(canvas.transform().Find("Pot"), &pot.transform());
+  EXPECT_EQ(world.FindGameObjectsWithTag("Ball").size(), 2u);
+}
+
+TEST_F(Lifecycle, ReparentingKeepsWorldPlacementWhenAsked) {
+  Object& p = world.CreateObject("P");
+  p.transform().SetPosition({2, 0, 0});
+  p.transform().SetLocalRotation(90);
+  p.transform().SetLocalScale({2, 2, 1});
+  Object& c = world.CreateObject("C");
+  c.transform().SetPosition({2, 2, 0});
+  c.transform().SetParent(&p.transform(), true);
+  EXPECT_NEAR(c.transform().position().x, 2, 1e-5);
+  EXPECT_NEAR(c.transform().position().y, 2, 1e-5);
+  EXPECT_NEAR(c.transform().localPosition().x, 1, 1e-5);  // (0,2) unrotated by 90 and halved
+  EXPECT_NEAR(c.transform().localPosition().y, 0, 1e-5);
+  Object& d = world.CreateObject("D");
+  d.transform().SetLocalPosition({1, 0, 0});
+  d.transform().SetParent(&p.transform(), false);
+  EXPECT_NEAR(d.transform().position().x, 2, 1e-5);
+  EXPECT_NEAR(d.transform().position().y, 2, 1e-5);
+}
+
+TEST_F(Lifecycle, SceneLoadDestroysTheOldSceneButKeepsSurvivors) {
+  eng::Scenes::Register("test-a", [](World& w) { w.CreateObject("OnlyInA").AddComponent<Probe>("a"); });
+  eng::Scenes::Register("test-b", [](World& w) { w.CreateObject("OnlyInB").AddComponent<Probe>("b"); });
+  world.LoadScene("test-a");
+  world.Tick(1 / 60.f);  // the load applies at the end of this frame; a starts in the next
+  Object& keeper = world.CreateObject("Keeper");
+  Object& keeperChild = world.CreateObject("KeeperChild", &keeper);
+  world.DontDestroyOnLoad(keeperChild);  // marks the root, as the common engines do
+  std::vector<std::string> loaded;
+  world.sceneLoaded.Subscribe([&](const std::string& n) { loaded.push_back(n); });
+  g_log.clear();
+  world.LoadScene("test-b");
+  EXPECT_NE(world.Find("OnlyInA"), nullptr);  // applies at the end of the frame
+  world.Tick(1 / 60.f);
+  EXPECT_EQ(world.Find("OnlyInA"), nullptr);
+  EXPECT_NE(world.Find("OnlyInB"), nullptr);
+  EXPECT_NE(world.Find("Keeper/KeeperChild"), nullptr);
+  EXPECT_EQ(loaded, std::vector<std::string>{"test-b"});
+  EXPECT_EQ(world.activeScene(), "test-b");
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable"}));
+}
+
+TEST_F(Lifecycle, BackgroundLoadHeldBackUntilReleased) {
+  eng::Scenes::Register("test-c", [](World& w) { w.CreateObject("OnlyInC"); });
+  auto op = world.LoadSceneAsync("test-c", false);
+  for (int i = 0; i < 5; ++i) world.Tick(1 / 60.f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_EQ(world.Find("OnlyInC"), nullptr);
+  op->allowSceneActivation = true;
+  world.Tick(1 / 60.f);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_NE(world.Find("OnlyInC"), nullptr);
+}
+
+TEST_F(Lifecycle, FixedStepsFollowElapsedGameTimeAndAreCapped) {
+  struct Count : eng::Component {
+    int n = 0;
+    void FixedUpdate() override { ++n; }
+  };
+  auto& c = world.CreateObject("C").AddComponent<Count>();
+  world.Tick(0);  // start
+  world.Tick(0.05f);  // 2.5 steps due -> 2 (plus the earlier fraction)
+  EXPECT_EQ(c.n, 2);
+  world.Tick(0.05f);
+  EXPECT_EQ(c.n, 5);
+  c.n = 0;
+  world.Tick(5.f);  // a hitch: at most 1/3 s simulated
+  EXPECT_LE(c.n, 17);
+  EXPECT_GE(c.n, 16);
+  world.time().timeScale = 0;
+  c.n = 0;
+  world.Tick(0.1f);
+  EXPECT_EQ(c.n, 0);
+}
+
+}  // namespace
