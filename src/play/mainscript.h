@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "field/colors_dict.h"
@@ -63,9 +62,9 @@ class mainscript : public eng::Component {
   eng::Ref<cub::creatorBall> creatorBall;  // the grid builder, found as the object "Creator"
   eng::Ref<eng::Object> TopBorder;  // scene: the top border
   eng::Ref<eng::Object> Balls;      // scene: parent of the field's bubbles ("-Ball")
-  /// Bubbles already wobbling in the current hit wobble (keys only, never dereferenced;
-  /// emptied before each wobble).
-  std::unordered_set<const Ball*> animTable;
+  /// Bubbles already wobbling in the current hit wobble (Ball's HitAnimTable); emptied at
+  /// creation and before each wobble.
+  std::vector<eng::Ref<Ball>> animTable;
   eng::Ref<Ball> latestLaunchedBall;  // the last shot bubble that came to rest
   int countOfPreparedToDestroy = 0;   // size of the last matched group
   float lowerLineAngle = -2.5f;       // lowest height a release may aim at
