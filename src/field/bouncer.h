@@ -1,0 +1,23 @@
+#pragma once
+// The launcher-slot component of a bubble: the glides between the launcher slots (bounceTo,
+// bounceToCatapult, in bouncer_moves.cpp) and a copy of the matching flood-fill step that the
+// bubble's own step alternates with (bouncer.cpp).
+#include <cstdint>
+
+#include "field/ball.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace cub {
+
+class bouncer : public eng::Component {
+ public:
+  /// Glides to a launcher slot: 0.3 s straight in Playing, at once in WinProccess, else nothing.
+  void bounceTo(eng::Vec3 position);
+  /// Glides to the shooting slot on a curve in 0.3 s; on arrival the bubble may be shot.
+  void bounceToCatapult(eng::Vec3 position);
+  /// One flood-fill step of matching from this bubble, as Ball::CheckNextNearestColor does.
+  void checkNextNearestColor(BallList& b, std::int32_t counter);
+};
+
+}  // namespace cub
