@@ -1,0 +1,67 @@
+#pragma once
+// Every picture of the game, painted by our own code at start-up (no image files). The render
+// backend uploads each one as a texture under its name. One palette (palette.h) for all.
+//
+// Name                      Size     Notes
+// ball_<colour>             128x128  colour: blue green red violet yellow orange. Every ball_*
+//                                    picture: sphere of radius 61 centred on (64, 64),
+//                                    transparent corners.
+// ball_rainbow              128x128  all six hues swirled
+// ball_stone                128x128  unbreakable
+// ball_shell                128x128  cracked glass case, an overlay drawn in front of a plain ball
+// ball_cub_<colour>         128x128  complete bubble of that colour with a cub inside (one per
+//                                    colour, no overlay needed)
+// ball_fire, ball_grow,     128x128  power-up bubbles: themed sphere, gold ring, icon
+// ball_water, ball_triple
+// bear                      256x256  the big bear, sitting, feet near y 250
+// cub                       96x112   a landed cub, head centre (48, 44)
+// parachute                 128x120  canopy and lines; the lines meet the cub's paws at (43, 116)
+//                                    and (85, 116)
+// cub_parachute             128x168  parachute (placed at 0, 0) with the cub hanging below
+// shadow                    64x24    soft ground shadow for characters
+// cannon                    160x208  barrel pointing up; turn it about (80, 160)
+// cannon_base               192x96   the stand under the cannon; (96, 20) sits under the breech
+// wheel                     96x96    wooden wheel, centred
+// leaf                      64x64    a green leaf
+// star, star_empty          128x128  gold star / its dim slot, centred on (64, 68)
+// gem                       96x96
+// heart                     96x96
+// lamp                      96x128   frame; the glass inside spans y 36..106
+// lamp_fill                 96x128   the light filling that glass, near white for tinting; crop
+//                                    from the bottom for the charge
+// panel                     128x128  9-slice, border kPanelSlice (40) on every side
+// ribbon                    384x96   header ribbon; text on the band y 14..66
+// button_green, _orange,    192x80   bevelled buttons; 9-slice kButtonSlice (36) left and right
+// button_blue
+// button_round              96x96    round small button (blue)
+// icon_close, icon_pause,   64x64    white glyphs with an ink outline, for buttons
+// icon_plus, icon_swap
+// bar_frame                 384x48   moves/score bar frame; the track is x 10..374, y 10..38
+// bar_fill                  384x48   the track's fill, aligned with bar_frame; crop from the left
+// marker_open               128x128  open level marker; number on the middle (radius 34)
+// marker_locked             128x128  grey marker with a padlock
+// marker_stars0..3          128x60   star row of a marker with 0..3 stars lit
+// padlock                   64x64
+// map_bg                    256x256  opaque meadow tile, repeats seamlessly in x and y
+// aim_dot                   32x32    one aim-line dot, white for tinting
+// fx_burst                  128x128  pop ring and droplets, white for tinting
+// fx_rainbow                128x128  rainbow ring with sparkles
+// fx_lightning              64x256   vertical bolt
+// fx_flame                  64x128   flame trail, head at the top
+// fx_leaf                   48x48    glowing leaf for the grow effect
+// fx_wave                   256x128  two breaking crests, 128 px apart (repeats in x)
+// fx_glow                   128x128  soft rays, behind a celebrated star
+// fx_sparkle                64x64    four-pointed sparkle
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/bitmap.h"
+
+namespace cub::art {
+
+/// Paints every picture listed above, in that order; names are unique and the bytes are the same
+/// on every call. Takes about a tenth of a second; call once at start-up.
+std::vector<std::pair<std::string, eng::Bitmap>> BuildAll();
+
+}  // namespace cub::art
