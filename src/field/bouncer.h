@@ -16,6 +16,10 @@ class bouncer : public eng::Component {
   void bounceTo(eng::Vec3 position);
   /// Glides to the shooting slot on a curve in 0.3 s; on arrival the bubble may be shot.
   void bounceToCatapult(eng::Vec3 position);
+  // ---- added by GC: the arrival step shared by the hop to the launcher box and the swap
+  /// The bubble reached the launcher box: it may be shot, waitForAnim clears, and the launcher
+  /// box shows its aiming-boost effect when that boost is on.
+  void newBall();
   /// One flood-fill step of matching from this bubble, as Ball::CheckNextNearestColor does.
   void checkNextNearestColor(BallList& b, std::int32_t counter);
 };

@@ -1,0 +1,125 @@
+#include "play/draw_line_trace.h"
+
+#include <string_view>
+
+#include "field/ball.h"
+#include "field/square.h"
+#include "play/mainscript.h"
+#include "platform/core/layers.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics2d.h"
+
+namespace cub {
+namespace {
+
+constexpr std::string_view kTopBorder = "TopBorder";
+// Borders that a line passes through as if they were not there.
+constexpr std::string_view kGameOverBorder = "GameOverBorder";
+constexpr std::string_view kRoundBorder = "borderForRoundedLevels";
+
+int LayerNamed(std::string_view name) { return eng::Layers::NameToLayer(name); }
+
+Ball* BallOf(const eng::RaycastHit2D& h) {
+  auto* o = h.object();
+  return o ? o->GetComponent<Ball>() : nullptr;
+}
+
+eng::Ref<Ball> RefOf(Ball* b) { return b ? b->ref<Ball>() : eng::Ref<Ball>(); }
+
+}  // namespace
+
+AimResults AimResults::From(mainscript& ms) {
+  AimResults r;
+  r.ballOnLine = ms.ballOnLine();
+  r.touchTheBorder = ms.touchTheBorder;
+  r.collidingPoints = ms.collidingPoints;
+  r.reverseMesh = ms.reverseMesh;
+  return r;
+}
+
+void AimResults::To(mainscript& ms) const {
+  for (int i = 0; i < 3; ++i) ms.SetBallOnLine(i, ballOnLine[std::size_t(i)].get());
+  ms.touchTheBorder = touchTheBorder;
+  ms.collidingPoints = collidingPoints;
+  ms.reverseMesh = reverseMesh;
+}
+
+eng::Vec2 AimTrace::BounceVector(eng::Vec2 start, eng::Vec2 hit, float sideOffset) {
+  eng::Vec2 back = start - hit;
+  eng::Vec2 reference = hit.x > 0 ? eng::Vec2{0, 100} : eng::Vec2{0, -100};
+  float a = eng::Vec2::Angle(back, reference);
+  return eng::mathf::Rotate({0, 100}, -(sideOffset + a));  // clockwise
+}
+
+void AimTrace::GetReversSquare(eng::World& w, eng::Vec2 firstPos, eng::Vec2 endPos, int num, AimResults& r) {
+  auto& slot = r.reverseMesh[std::size_t(num)];
+  slot.reset();
+  for (auto& h : eng::Physics2D::LinecastAll(w, firstPos, endPos, eng::Layers::Mask(eng::layers::kMesh))) {
+    auto* o = h.object();
+    auto* sq = o ? o->GetComponent<Square>() : nullptr;
+    if (sq && !sq->Busy()) {
+      slot = sq->ref<Square>();
+      return;
+    }
+  }
+}
+
+void AimTrace::WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool topBorder, int num,
+                        AimResults& r, bool roundLevel) {
+  const auto i = std::size_t(num);
+  float sideOffset = SideOffset(points[1]);
+  if (topBorder && !roundLevel) GetReversSquare(w, points[1], points[0], num, r);
+  r.collidingPoints[i] = hit;
+  if (num == 0) {
+    r.ballOnLine[0].reset();
+    r.touchTheBorder[0] = false;
+  }
+  points[1] = points[2] = hit;
+  eng::Vec2 bounce = BounceVector(points[0], hit, sideOffset);
+  // The bounce vector itself stands for the far end until a bubble is found along it.
+  points[2] = bounce;
+  auto h = eng::Physics2D::Raycast(w, points[1], bounce.Normalized(), kBounceCastLength,
+                                   eng::Layers::Mask(LayerNamed("Ball")));
+  if (Ball* b = h ? BallOf(h) : nullptr) {
+    r.ballOnLine[i] = RefOf(b);
+    r.touchTheBorder[i] = true;
+    points[2] = h.point;
+  }
+}
+
+bool AimTrace::Draw(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int num, AimResults& r,
+                    bool roundLevel) {
+  const auto i = std::size_t(num);
+  eng::Vec2 dir = (aimPoint - points[0]).Normalized();
+  if (dir == eng::Vec2{}) return false;  // aiming at the launcher itself: no line to cast
+  const int borderLayer = LayerNamed("Border");
+  const int ballLayer = LayerNamed("Ball");
+  auto hits = eng::Physics2D::LinecastAll(w, points[0], points[0] + dir * kCastLength,
+                                          ~eng::Layers::Mask(LayerNamed("Mesh")));
+  if (hits.empty()) return false;
+  for (auto& h : hits) {
+    auto* o = h.object();
+    if (!o) continue;
+    const std::string& name = o->name();
+    if (o->layer() == borderLayer && name != kGameOverBorder && name != kRoundBorder) {
+      WallStep(w, points, h.point, name == kTopBorder, num, r, roundLevel);
+      return true;
+    }
+    if (o->layer() == ballLayer) {
+      if (num == 0) r.reverseMesh[0].reset();
+      r.ballOnLine[i] = RefOf(BallOf(h));
+      r.touchTheBorder[i] = false;
+      points[1] = points[2] = h.point;
+      return true;
+    }
+    // Anything else (the launcher's own bubbles, the catcher, the pass-through borders): the
+    // line runs on, shown 10 units long until something further decides it.
+    r.ballOnLine[i].reset();
+    if (num == 0) r.reverseMesh[0].reset();
+    r.touchTheBorder[i] = false;
+    points[1] = points[2] = points[0] + dir * kMissLength;
+  }
+  return true;
+}
+
+}  // namespace cub
