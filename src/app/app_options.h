@@ -1,0 +1,29 @@
+#pragma once
+// What the command line asked for, as main() parsed it. The bootstrap and the loop read it;
+// game code that needs an option (level, shots, autoplay, report) finds it here.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cub {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<int> level;                 // --level N
+  std::optional<std::uint64_t> seed;        // --seed S
+  std::vector<std::string> assetsDirs;      // --assets-dir DIR (repeatable, searched in order)
+  std::optional<std::string> dataDir;       // --data-dir DIR
+  std::optional<std::string> screenshot;    // --screenshot FILE
+  std::optional<std::uint64_t> frames;      // --frames N
+  std::optional<std::string> shotsFile;     // --shots FILE
+  bool autoplay = false;                    // --autoplay
+  bool report = false;                      // --report
+  bool gallery = false;                     // --gallery
+  bool debugPhysics = false;                // --debug-physics
+
+  /// Frames a headless run plays when --frames is not given.
+  static constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+};
+
+}  // namespace cub

@@ -1,0 +1,26 @@
+#pragma once
+// The game's generated pictures and sounds, made once per process and attached to a world as
+// its picture and clip libraries (the backends upload them when first drawn or played).
+#include <memory>
+#include <string>
+
+namespace eng {
+class AudioClipLibrary;
+class PictureLibrary;
+class World;
+}  // namespace eng
+
+namespace cub {
+
+/// Every generated picture, painted on first call (tens of milliseconds) and kept.
+std::shared_ptr<eng::PictureLibrary> GeneratedPictures();
+/// Every synthesised sound, made on first call and kept.
+std::shared_ptr<eng::AudioClipLibrary> GeneratedSounds();
+/// Attaches both libraries to the world (World::Service<PictureLibrary>() etc.).
+void AttachGeneratedContent(eng::World& world);
+
+/// Pixels per world unit of a generated picture: bubbles are painted with a 122-pixel sphere
+/// that fills one 0.7-unit grid cell; everything else is placed at 100 pixels per unit.
+float PixelsPerUnitFor(const std::string& pictureName);
+
+}  // namespace cub

@@ -1,0 +1,111 @@
+// cubrescue: the command line, the choice of backend (an SDL window, or headless with SDL's
+// dummy video driver only when pixels are wanted), the loop, and a tidy exit.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+
+#include "app/app_options.h"
+#include "app/game_bootstrap.h"
+#include "app/physics_debug_view.h"
+#include "app/run_loop.h"
+#include "app/world_setup.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/device/device.h"
+#include "platform/headless/recording_audio_backend.h"
+#include "platform/headless/recording_render_backend.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/storage/assets.h"
+#include "platform/storage/settings.h"
+
+namespace {
+
+// Parses argv into options; returns an exit code when the program should stop at once (help:
+// 0, a bad or unknown option: 2).
+std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
+  CLI::App app{"Cub Rescue: a bubble shooter. Without options it opens the game window."};
+  app.add_flag("--headless", o.headless, "No window and no sound card; runs a fixed number of frames and exits");
+  app.add_option("--level", o.level, "Start in level N")->check(CLI::PositiveNumber);
+  app.add_option("--seed", o.seed, "Seed of the game's random source (headless runs repeat exactly)");
+  app.add_option("--assets-dir", o.assetsDirs, "A folder laid over assets/ (repeatable; searched in order)")
+      ->take_all()->allow_extra_args(false);
+  app.add_option("--data-dir", o.dataDir, "Where settings and the save file live");
+  app.add_option("--screenshot", o.screenshot, "Write the frame shown after --frames N as a PNG");
+  app.add_option("--frames", o.frames, "Frames to run (headless; default 600) or before the screenshot");
+  app.add_option("--shots", o.shotsFile, "Scripted aim points, played one after another");
+  app.add_flag("--autoplay", o.autoplay, "Let the bot play");
+  app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
+  app.add_flag("--gallery", o.gallery, "Show every picture with its name and play every sound");
+  app.add_flag("--debug-physics", o.debugPhysics, "Draw the colliders");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "cubrescue: " << e.what() << "\nRun 'cubrescue --help' for the options.\n";
+    return 2;
+  }
+  if (o.frames && *o.frames == 0) {
+    std::cerr << "cubrescue: --frames must be at least 1\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+void ApplyStorageOptions(const cub::AppOptions& o) {
+  if (!o.assetsDirs.empty()) {
+    std::vector<std::filesystem::path> roots(o.assetsDirs.begin(), o.assetsDirs.end());
+    eng::Assets::SetRoots(std::move(roots));
+  }
+  if (o.dataDir) eng::Device::SetDataFolder(*o.dataDir);
+  if (eng::Settings::File().empty()) eng::Settings::Open(eng::Device::DataFolder() / "settings.json");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  cub::AppOptions options;
+  if (auto rc = ParseCommandLine(argc, argv, options)) return *rc;
+  ApplyStorageOptions(options);
+  if (options.seed) eng::Random::Seed(*options.seed);
+  else if (options.headless) eng::Random::Seed(0);  // headless runs repeat unless told otherwise
+
+  // The platform outlives the world: the world's render and audio systems hold SDL objects.
+  std::unique_ptr<eng::SdlPlatform> platform;
+  eng::World world;
+  cub::LoopSettings loop;
+  loop.frames = options.frames;
+  if (options.screenshot) loop.screenshot = *options.screenshot;
+
+  if (options.headless) {
+    if (!loop.frames) loop.frames = cub::AppOptions::kDefaultHeadlessFrames;
+    std::shared_ptr<eng::RenderBackend> render;
+    if (options.screenshot) {
+      // Pixels without a display: SDL's dummy video driver and software renderer.
+      eng::SdlOptions so;
+      so.offscreen = true;
+      so.audio = false;
+      platform = eng::SdlPlatform::Create(so);
+      if (!platform) return 1;
+      render = platform->renderBackend();
+    } else {
+      render = std::make_shared<eng::RecordingRenderBackend>();
+    }
+    cub::SetUpWorld(world, std::move(render), std::make_shared<eng::RecordingAudioBackend>(world));
+  } else {
+    platform = eng::SdlPlatform::Create(eng::SdlOptions{});
+    if (!platform) return 1;
+    cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());
+  }
+  if (options.debugPhysics) cub::InstallPhysicsDebugView(world);
+  if (!cub::StartGame(world, options)) return 1;
+
+  int rc = options.headless ? cub::RunHeadlessLoop(world, platform.get(), loop)
+                            : cub::RunWindowLoop(*platform, world, loop);
+  cub::FinishGame(world, options);
+  eng::Settings::Save();
+  world.Shutdown();
+  return rc;
+}

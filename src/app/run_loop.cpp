@@ -1,0 +1,56 @@
+#include "app/run_loop.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/device/device.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace cub {
+namespace {
+constexpr float kFixedFrame = 1.f / 60.f;
+
+int Capture(eng::SdlPlatform* platform, const LoopSettings& s) {
+  if (!s.screenshot) return 0;
+  if (!platform) {
+    eng::Log::Error("No renderer to take a screenshot with");
+    return 1;
+  }
+  return platform->SaveScreenshot(*s.screenshot) ? 0 : 1;
+}
+}  // namespace
+
+int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSettings& s) {
+  const bool fixed = s.frames.has_value();
+  double last = platform.Now();
+  for (std::uint64_t frame = 1;; ++frame) {
+    double frameStart = platform.Now();
+    if (platform.PumpEvents(world).quit || eng::Device::QuitRequested()) break;
+    float dt = fixed ? kFixedFrame : float(std::clamp(frameStart - last, 0.0, 0.25));
+    last = frameStart;
+    world.Tick(dt);
+    bool lastFrame = s.frames && frame >= *s.frames;
+    if (lastFrame) {
+      int rc = Capture(&platform, s);
+      platform.Present();
+      return rc;
+    }
+    platform.Present();
+    // Vsync paces the loop on most machines; without it (or on a driver that ignores it) we
+    // sleep to the target frame rate.
+    int fps = eng::Device::TargetFrameRate();
+    if (fps > 0) platform.Sleep(1.0 / fps - (platform.Now() - frameStart) - 0.001);
+  }
+  return 0;
+}
+
+int RunHeadlessLoop(eng::World& world, eng::SdlPlatform* platform, const LoopSettings& s) {
+  eng::HeadlessDriver driver(world, kFixedFrame);
+  std::uint64_t frames = s.frames.value_or(0);
+  driver.RunUntil([] { return eng::Device::QuitRequested(); }, frames);
+  return Capture(platform, s);
+}
+
+}  // namespace cub

@@ -1,0 +1,91 @@
+#include "platform/render/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/render/graphic.h"
+#include "platform/render/rect_transform.h"
+#include "platform/render/renderer2d.h"
+#include "platform/render/screen.h"
+#include "platform/render/sorting_layers.h"
+
+namespace eng {
+
+Canvas::Canvas() : sortingRank_(SortingLayers::Rank("Default")), serial_(NextSortingSerial()) {}
+
+void Canvas::SetSortingLayer(std::string_view name) {
+  sortingLayer_ = name.empty() ? "Default" : std::string(name);
+  sortingRank_ = SortingLayers::Rank(sortingLayer_);
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas& root = rootCanvas();
+  if (!root.isScreenSpace()) return 1;
+  if (root.referenceResolution.x <= 0 || root.referenceResolution.y <= 0) return 1;
+  float lw = std::log2(float(Screen::width()) / root.referenceResolution.x);
+  float lh = std::log2(float(Screen::height()) / root.referenceResolution.y);
+  return std::exp2(mathf::Lerp(lw, lh, mathf::Clamp01(root.matchWidthOrHeight)));
+}
+
+bool Canvas::isSortingRoot() const {
+  if (overrideSorting) return true;
+  Object* p = object().parent();
+  return !p || !p->GetComponentInParent<Canvas>();
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* c = this;
+  for (Object* p = object().parent(); p; p = p->parent())
+    if (auto* above = p->GetComponent<Canvas>()) c = above;
+  return *c;
+}
+
+void Canvas::FitToScreen() {
+  Object* p = object().parent();
+  if (!isScreenSpace() || (p && p->GetComponentInParent<Canvas>())) return;
+  float s = scaleFactor();
+  auto& rt = RectOf(object());
+  rt.SetSizeDelta({float(Screen::width()) / s, float(Screen::height()) / s});
+  transform().SetPosition({float(Screen::width()) / 2, float(Screen::height()) / 2, 0});
+  transform().SetRotation(0);
+  transform().SetLocalScale({s, s, 1});
+}
+
+namespace {
+void Collect(const Object& o, float alpha, bool blocks, bool interactable, bool isRoot,
+             std::vector<Canvas::Entry>& out) {
+  if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+  if (!isRoot)
+    if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting) return;
+  if (auto* r = o.GetComponent<RectTransform>(); r && r->parentRect()) r->Sync();
+  for (auto* g : o.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    alpha *= g->alpha;
+    blocks = blocks && g->blocksRaycasts;
+    interactable = interactable && g->interactable;
+  }
+  for (auto* g : o.GetComponents<Graphic>())
+    if (g->enabled()) out.push_back({g, alpha, blocks, interactable});
+  for (Transform* t : o.transform().children()) Collect(t->object(), alpha, blocks, interactable, false, out);
+}
+}  // namespace
+
+void Canvas::CollectGraphics(std::vector<Entry>& out) const {
+  if (!isActiveAndEnabled()) return;
+  Collect(object(), 1, true, true, isSortingRoot(), out);
+}
+
+std::vector<Canvas*> ScreenCanvasesInOrder(const World& w) {
+  std::vector<Canvas*> out;
+  for (Canvas* c : w.FindObjectsOfType<Canvas>())
+    if (c->isActiveAndEnabled() && c->isSortingRoot() && c->rootCanvas().isScreenSpace()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationSerial() < b->creationSerial();
+  });
+  return out;
+}
+
+}  // namespace eng

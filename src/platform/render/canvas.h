@@ -1,0 +1,78 @@
+#pragma once
+// A canvas holds UI widgets below it. A screen-space canvas covers the screen: its units are
+// screen pixels divided by its scale factor (a reference resolution scales the UI with the
+// screen), and it is drawn over the world, canvases of higher sorting order on top. A
+// world-space canvas is a rectangle in the world drawn with the camera, sorted among sprites by
+// its sorting layer and order. Widgets draw in hierarchy order (later siblings on top).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace eng {
+
+class Graphic;
+class DrawList;
+struct ViewMapping;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  Canvas();
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  void SetSortingLayer(std::string_view name);
+  const std::string& sortingLayerName() const { return sortingLayer_; }
+  int sortingLayerRank() const { return sortingRank_; }
+  /// A canvas inside another sorts on its own only when set.
+  bool overrideSorting = false;
+
+  /// Scale with the screen: (0, 0) keeps one unit per pixel.
+  Vec2 referenceResolution{0, 0};
+  /// 0 matches the width, 1 the height, between blends them (logarithmically).
+  float matchWidthOrHeight = 0;
+
+  /// Screen pixels per canvas unit (1 for world-space canvases).
+  float scaleFactor() const;
+  bool isScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
+  /// True when no canvas above it sorts it (it is drawn as its own item).
+  bool isSortingRoot() const;
+  /// The canvas that decides how this one is drawn (itself for a root).
+  const Canvas& rootCanvas() const;
+  std::uint64_t creationSerial() const { return serial_; }
+
+  /// Places a screen-space canvas over the screen; nothing for world-space ones.
+  void FitToScreen();
+
+  /// One widget to draw or hit, with what the groups above it say.
+  struct Entry {
+    Graphic* graphic;
+    float alpha;         // product of the canvas groups' alphas
+    bool blocksRaycasts; // no group above turned hits off
+    bool interactable;   // no group above turned interaction off
+  };
+  /// The active widgets of this canvas in drawing order; canvases that sort on their own are
+  /// left out (they are items of their own). Also lays out the rectangles on the way.
+  void CollectGraphics(std::vector<Entry>& out) const;
+
+ private:
+  std::string sortingLayer_ = "Default";
+  int sortingRank_;
+  std::uint64_t serial_;
+};
+
+/// Fades and switches off hits and interaction for a whole subtree of widgets.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+/// Canvases of a world in drawing order: world-space ones are not included.
+std::vector<Canvas*> ScreenCanvasesInOrder(const World& w);
+
+}  // namespace eng

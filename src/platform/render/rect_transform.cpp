@@ -1,0 +1,92 @@
+#include "platform/render/rect_transform.h"
+
+#include "platform/core/object.h"
+#include "platform/render/screen.h"
+
+namespace eng {
+
+RectTransform& RectOf(Object& o) {
+  if (auto* r = o.GetComponent<RectTransform>()) return *r;
+  return o.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+  Object* p = object().parent();
+  return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Vec2 RectTransform::ParentSize() const {
+  if (auto* p = parentRect()) return p->size();
+  return {float(Screen::width()), float(Screen::height())};
+}
+
+Rect RectTransform::ParentRect() const {
+  if (auto* p = parentRect()) return p->rect();
+  Vec2 s = ParentSize();
+  return {-s.x / 2, -s.y / 2, s.x, s.y};
+}
+
+Vec2 RectTransform::size() const {
+  Vec2 ps = ParentSize();
+  return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+}
+
+void RectTransform::SetSize(Vec2 s) {
+  Vec2 ps = ParentSize();
+  sizeDelta_ = {s.x - (anchorMax_.x - anchorMin_.x) * ps.x, s.y - (anchorMax_.y - anchorMin_.y) * ps.y};
+}
+
+Rect RectTransform::rect() const {
+  Vec2 s = size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  Rect p = ParentRect();
+  Vec2 a{mathf::Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), mathf::Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+  return {p.x + a.x * p.w, p.y + a.y * p.h};
+}
+
+void RectTransform::Sync() const {
+  Vec2 ref = AnchorReference();
+  Vec3 local3 = transform().localPosition();
+  Vec2 local{local3.x, local3.y};
+  if (!synced_) {
+    anchored_ = local - ref;
+    synced_ = true;
+  } else if (!(local == lastLocal_)) {
+    anchored_ = local - lastRef_;  // moved directly (a tween, SetPosition): adopt it
+  }
+  Vec2 want = ref + anchored_;
+  if (!(want == local)) transform().SetLocalPosition({want.x, want.y, local3.z});
+  lastLocal_ = want;
+  lastRef_ = ref;
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+  Sync();
+  return anchored_;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+  Sync();
+  anchored_ = p;
+  Sync();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) { Sync(); anchorMin_ = v; Sync(); }
+void RectTransform::SetAnchorMax(Vec2 v) { Sync(); anchorMax_ = v; Sync(); }
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) { Sync(); anchorMin_ = min; anchorMax_ = max; Sync(); }
+void RectTransform::SetPivot(Vec2 v) { Sync(); pivot_ = v; Sync(); }
+
+void RectTransform::Stretch() {
+  Sync();
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  pivot_ = {0.5f, 0.5f};
+  sizeDelta_ = {0, 0};
+  anchored_ = {0, 0};
+  Sync();
+}
+
+}  // namespace eng

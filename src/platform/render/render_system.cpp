@@ -1,0 +1,76 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/graphic.h"
+#include "platform/render/render_backend.h"
+#include "platform/render/renderer2d.h"
+#include "platform/render/world_sorting.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem(World& world, std::shared_ptr<RenderBackend> backend)
+    : world_(world), backend_(std::move(backend)) {}
+
+RenderSystem& RenderSystem::Install(World& world, std::shared_ptr<RenderBackend> backend) {
+  auto& rs = world.SetService(std::make_shared<RenderSystem>(world, std::move(backend)));
+  RenderSystem* p = &rs;
+  world.AddHook(Phase::Draw, [&world, p](float) {
+    // A later Install replaces the service; only the current system draws.
+    if (world.Service<RenderSystem>() == p) p->Draw();
+  });
+  return rs;
+}
+
+FontMetrics* RenderSystem::fontMetrics() const { return backend_ ? backend_->fontMetrics() : nullptr; }
+
+int RenderSystem::AddWorldOverlay(Overlay overlay) {
+  overlays_.emplace_back(nextOverlay_, std::move(overlay));
+  return nextOverlay_++;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+  std::erase_if(overlays_, [id](auto& o) { return o.first == id; });
+}
+
+namespace {
+void EmitCanvas(const Canvas& c, DrawList& out, const ViewMapping& view, std::vector<Canvas::Entry>& scratch) {
+  scratch.clear();
+  c.CollectGraphics(scratch);
+  for (auto& e : scratch) e.graphic->EmitGraphic(out, view, e.alpha);
+}
+}  // namespace
+
+void RenderSystem::BuildFrame(DrawList& out) {
+  out.Clear();
+  std::vector<Canvas*> screenCanvases = ScreenCanvasesInOrder(world_);
+  for (Canvas* c : screenCanvases) c->FitToScreen();
+
+  const Camera* cam = Camera::main(world_);
+  ViewMapping view = ViewMapping::ForCamera(cam);
+  std::vector<SortedItem> items = CollectWorldItems(world_, cam);
+  std::vector<Canvas::Entry> scratch;
+  for (const SortedItem& it : items) {
+    if (it.renderer) it.renderer->Emit(out, view);
+    else EmitCanvas(*it.canvas, out, view, scratch);
+  }
+  for (auto& [id, overlay] : overlays_) overlay(out, view);
+  ViewMapping screen = ViewMapping::ForScreen();
+  for (Canvas* c : screenCanvases) EmitCanvas(*c, out, screen, scratch);
+}
+
+void RenderSystem::Draw() {
+  BuildFrame(frame_);
+  const Camera* cam = Camera::main(world_);
+  backend_->BeginFrame(cam ? cam->backgroundColor : fallbackClearColor);
+  backend_->Submit(frame_);
+  backend_->EndFrame();
+  ++framesDrawn_;
+}
+
+}  // namespace eng

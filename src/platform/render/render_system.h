@@ -1,0 +1,51 @@
+#pragma once
+// Builds the frame in the world's draw phase: world renderers and world-space canvases sorted
+// (sorting layer, order, depth, creation; sorting groups as one item), then world overlays
+// (debug drawing), then screen-space canvases by sorting order; and hands it to the backend.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/render/draw_list.h"
+
+namespace eng {
+
+class World;
+class RenderBackend;
+class FontMetrics;
+
+class RenderSystem {
+ public:
+  RenderSystem(World& world, std::shared_ptr<RenderBackend> backend);
+  /// Attaches a render system to the world (a service) and draws in its draw phase.
+  static RenderSystem& Install(World& world, std::shared_ptr<RenderBackend> backend);
+
+  /// The frame as it would be drawn now (also lays out canvases).
+  void BuildFrame(DrawList& out);
+  /// Builds and submits a frame; the draw phase calls it.
+  void Draw();
+  /// Commands of the last drawn frame.
+  const DrawList& lastFrame() const { return frame_; }
+
+  /// Extra world-space drawing after the world's items and before screen canvases (the
+  /// physics debug view); returns an id for RemoveOverlay.
+  using Overlay = std::function<void(DrawList&, const ViewMapping&)>;
+  int AddWorldOverlay(Overlay overlay);
+  void RemoveOverlay(int id);
+
+  FontMetrics* fontMetrics() const;
+  RenderBackend& backend() const { return *backend_; }
+  /// Clear colour when the scene has no camera.
+  Color fallbackClearColor = Color::Black();
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  World& world_;
+  std::shared_ptr<RenderBackend> backend_;
+  DrawList frame_;
+  std::vector<std::pair<int, Overlay>> overlays_;
+  int nextOverlay_ = 1;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace eng

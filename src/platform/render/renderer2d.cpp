@@ -1,0 +1,59 @@
+#include "platform/render/renderer2d.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/render/sorting_layers.h"
+
+namespace eng {
+
+std::uint64_t NextSortingSerial() {
+  static std::uint64_t next = 1;
+  return next++;
+}
+
+Renderer2D::Renderer2D() : sortingRank_(SortingLayers::Rank("Default")), serial_(NextSortingSerial()) {}
+
+Renderer2D::~Renderer2D() {
+  if (auto r = registry_.lock()) r->Remove(this);
+}
+
+void Renderer2D::SetSortingLayer(std::string_view name) {
+  sortingLayer_ = name.empty() ? "Default" : std::string(name);
+  sortingRank_ = SortingLayers::Rank(sortingLayer_);
+}
+
+void Renderer2D::OnEnable() {
+  auto reg = RendererRegistry::Of(world());
+  reg->Add(this);
+  registry_ = reg;
+}
+
+void Renderer2D::OnDisable() {
+  if (auto r = registry_.lock()) r->Remove(this);
+  registry_.reset();
+}
+
+SortingGroup::SortingGroup() : sortingRank_(SortingLayers::Rank("Default")), serial_(NextSortingSerial()) {}
+
+void SortingGroup::SetSortingLayer(std::string_view name) {
+  sortingLayer_ = name.empty() ? "Default" : std::string(name);
+  sortingRank_ = SortingLayers::Rank(sortingLayer_);
+}
+
+void RendererRegistry::Add(Renderer2D* r) {
+  if (std::find(list_.begin(), list_.end(), r) == list_.end()) list_.push_back(r);
+}
+
+void RendererRegistry::Remove(Renderer2D* r) { std::erase(list_, r); }
+
+std::shared_ptr<RendererRegistry> RendererRegistry::Of(World& w) {
+  // Services are held by shared_ptr; find ours through a small holder so renderers can keep a
+  // weak reference that outlives neither the world nor the registry.
+  struct Holder { std::shared_ptr<RendererRegistry> reg = std::make_shared<RendererRegistry>(); };
+  Holder* h = w.Service<Holder>();
+  if (!h) h = &w.SetService(std::make_shared<Holder>());
+  return h->reg;
+}
+
+}  // namespace eng

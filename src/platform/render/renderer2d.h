@@ -1,0 +1,79 @@
+#pragma once
+// Base of everything drawn in the world with the camera (sprites, particles): sorting layer and
+// order, visibility and a material. Draw order is sorting layer, then order, then depth (larger
+// z is farther and drawn first), then creation; a SortingGroup above a renderer sorts its whole
+// subtree as one item.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/render/draw_command.h"
+
+namespace eng {
+
+class Material;
+class DrawList;
+struct ViewMapping;
+
+class Renderer2D : public Component {
+ public:
+  Renderer2D();
+  ~Renderer2D() override;
+
+  /// Sorting layer by name (see SortingLayers); default "Default".
+  void SetSortingLayer(std::string_view name);
+  const std::string& sortingLayerName() const { return sortingLayer_; }
+  int sortingLayerRank() const { return sortingRank_; }
+  int sortingOrder = 0;
+  /// Drawn only when visible (and enabled, and its object active).
+  bool visible = true;
+  /// Shared named values (shaders of the common engines); null for the default look.
+  std::shared_ptr<Material> material;
+
+  std::uint64_t creationSerial() const { return serial_; }
+
+  /// Appends this renderer's draw commands; called by the render system in drawing order.
+  virtual void Emit(DrawList& out, const ViewMapping& view) = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::string sortingLayer_ = "Default";
+  int sortingRank_;
+  std::uint64_t serial_;
+  std::weak_ptr<class RendererRegistry> registry_;
+};
+
+/// Sorts a subtree as one item at its own layer and order (the cub and its parachute).
+class SortingGroup : public Component {
+ public:
+  SortingGroup();
+  void SetSortingLayer(std::string_view name);
+  const std::string& sortingLayerName() const { return sortingLayer_; }
+  int sortingLayerRank() const { return sortingRank_; }
+  int sortingOrder = 0;
+  std::uint64_t creationSerial() const { return serial_; }
+ private:
+  std::string sortingLayer_ = "Default";
+  int sortingRank_;
+  std::uint64_t serial_;
+};
+
+/// The enabled renderers of a world, in the order they were enabled; a world service.
+class RendererRegistry {
+ public:
+  const std::vector<Renderer2D*>& renderers() const { return list_; }
+  void Add(Renderer2D* r);
+  void Remove(Renderer2D* r);
+  /// The world's registry, made on first use.
+  static std::shared_ptr<RendererRegistry> Of(World& w);
+ private:
+  std::vector<Renderer2D*> list_;
+};
+
+/// Creation counter shared by renderers, groups and canvases (the last sorting tie-break).
+std::uint64_t NextSortingSerial();
+
+}  // namespace eng

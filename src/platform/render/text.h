@@ -1,0 +1,64 @@
+#pragma once
+// A text on a canvas: font style (the file is chosen per string, see fonts.h), size in canvas
+// units, colour, alignment in its rectangle, line breaks, best fit, and an Outline component on
+// the same object for an outline.
+#include <string>
+
+#include "platform/render/fonts.h"
+#include "platform/render/graphic.h"
+#include "platform/render/text_layout.h"
+
+namespace eng {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  FontStyle fontStyle = FontStyle::Normal;
+  int fontSize = 14;
+  float lineSpacing = 1;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  /// Lines below the rectangle are still drawn by default (a truncated text would vanish when a
+  /// layout is a little too small).
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+
+  Text() { raycastTarget = false; }
+
+  /// The font file this text is drawn with.
+  FontFile font() const { return ResolveFont(fontStyle, text); }
+  /// The lines as they are drawn now (best fit applied), in canvas units.
+  const TextLayout& Layout();
+  /// Width and height the text needs without wrapping.
+  float preferredWidth();
+  float preferredHeight();
+
+  void EmitGraphic(DrawList& out, const ViewMapping& view, float alpha) override;
+
+  /// Metrics used for layout: the render system's (the backend's fonts), else approximate.
+  FontMetrics& Metrics();
+
+ private:
+  struct Key {
+    std::string text;
+    int fontSize, minSize, maxSize;
+    float lineSpacing;
+    int alignment, style;
+    bool wrap, truncate, bestFit;
+    Vec2 box;
+    const FontMetrics* metrics;
+    bool operator==(const Key&) const = default;
+  };
+  Key CurrentKey();
+  TextLayoutSettings Settings(Vec2 box) const;
+  TextLayout layout_;
+  Key key_{};
+  bool hasLayout_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#include "platform/sdl/sdl_mixer_backend.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/log.h"
+
+namespace eng {
+
+SdlMixerBackend::~SdlMixerBackend() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [id, c] : chunks_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerBackend::Open() {
+  auto tryOpen = [] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  };
+  if (!tryOpen()) {
+    Log::Warning("No sound device ({}); using the silent dummy audio driver", Mix_GetError());
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (!tryOpen()) {
+      Log::Warning("Audio could not be opened at all ({}); the game runs silently", Mix_GetError());
+      return false;
+    }
+  }
+  open_ = true;
+  int ch = 0;
+  Mix_QuerySpec(&rate_, &format_, &ch);
+  channels_ = ch;
+  Mix_AllocateChannels(kChannels);
+  return true;
+}
+
+const char* SdlMixerBackend::driver() const {
+  const char* d = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+  return d ? d : "none";
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
+  auto it = chunks_.find(clip.id);
+  if (it != chunks_.end()) return it->second.chunk;
+  Converted& c = chunks_[clip.id];
+  const SoundData& d = clip.data;
+  if (d.samples.empty() || d.channels < 1) return nullptr;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(d.channels), d.sampleRate, format_, Uint8(channels_), rate_) < 0) {
+    Log::Error("Sound clip \"{}\" cannot be converted: {}", clip.name, SDL_GetError());
+    return nullptr;
+  }
+  std::size_t len = d.samples.size() * sizeof(std::int16_t);
+  c.bytes.resize(len * std::size_t(std::max(1, cvt.len_mult)));
+  std::memcpy(c.bytes.data(), d.samples.data(), len);
+  cvt.buf = c.bytes.data();
+  cvt.len = int(len);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    Log::Error("Sound clip \"{}\" cannot be converted: {}", clip.name, SDL_GetError());
+    return nullptr;
+  }
+  c.bytes.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
+  return c.chunk;
+}
+
+int SdlMixerBackend::Start(int sourceId, const AudioClip& clip, float gain, int loops) {
+  if (!open_) return -1;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return -1;
+  int ch = Mix_PlayChannel(-1, chunk, loops);
+  if (ch < 0 || ch >= kChannels) return -1;  // every channel busy: the sound is dropped
+  Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  owner_[std::size_t(ch)] = sourceId;
+  return ch;
+}
+
+void SdlMixerBackend::PlayOneShot(int sourceId, const AudioClip& clip, float gain) { Start(sourceId, clip, gain, 0); }
+
+void SdlMixerBackend::Play(int sourceId, const AudioClip& clip, float gain, bool loop) {
+  Stop(sourceId);
+  int ch = Start(sourceId, clip, gain, loop ? -1 : 0);
+  if (ch >= 0) main_[sourceId] = ch;
+}
+
+void SdlMixerBackend::Stop(int sourceId) {
+  auto it = main_.find(sourceId);
+  if (it == main_.end()) return;
+  int ch = it->second;
+  main_.erase(it);
+  if (open_ && owner_[std::size_t(ch)] == sourceId && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+void SdlMixerBackend::SetGain(int sourceId, float gain) {
+  if (!open_) return;
+  int v = int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (owner_[std::size_t(ch)] == sourceId && Mix_Playing(ch)) Mix_Volume(ch, v);
+}
+
+void SdlMixerBackend::SetPaused(bool paused) {
+  if (!open_) return;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
+}  // namespace eng
