@@ -9,6 +9,7 @@
 // row, c and c + 1 for an odd row.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 namespace eng {
 class Object;
+class World;
 }
 
 namespace cub {
@@ -29,6 +31,13 @@ namespace cub {
 class Ball;
 class Square;
 struct ItemKind;
+
+/// One range of GetSquares: from start towards max by step (+1 or -1), both ends included.
+struct GetSquaresParameters {
+  int start = 0, max = 0, step = 1;
+  /// Whether a has not yet passed the end: a <= max for step +1, a >= max for step -1.
+  bool GetEnd(int a, int max_) const { return step > 0 ? a <= max_ : a >= max_; }
+};
 
 class creatorBall : public eng::Component {
  public:
@@ -92,6 +101,10 @@ class creatorBall : public eng::Component {
   void Start() override;
   void OnDestroy() override;
 
+  /// Calls fn for every cell (object tagged "Mesh") and each bubble collider on layer 9 within
+  /// radius of the cell's centre, in query order (the binding passes).
+  static void ForEachBubbleAtCells(eng::World& world, float radius, const std::function<void(Square&, Ball&)>& fn);
+
   /// Forgets the instance and empties CreateOver, as at process start (tests).
   static void Reset();
 
@@ -100,7 +113,9 @@ class creatorBall : public eng::Component {
   eng::Co MoveUpDownCor();
   /// Binds every cell to the bubble within 0.2 of its centre, then waits 0.5 s.
   eng::Co getBallsForMesh();
-  Square& MakeCell(int r, int c);
+  Square* MakeCell(int r, int c);
+  /// The 1-ring of sq: itself and its neighbours inside the grid.
+  std::vector<Square*> Ring(const Square& sq) const;
   void ShowLoadError();
 
   static eng::Ref<creatorBall> instance_;

@@ -105,6 +105,8 @@ class mainscript : public eng::Component {
   // ---- level controller (mainscript.cpp)
   /// Stars and score bar for the given score; called every frame.
   void StartEnable(int score);
+  /// The score bar's fill for a score: score / star3 in the game's single-precision formula.
+  static float ScoreBarFraction(int score);
   /// The per-frame win / out-of-moves decision.
   void CheckStatus();
   /// Marks the game blocked and starts the blocker if needed (colour unused).
@@ -156,7 +158,12 @@ class mainscript : public eng::Component {
   static void Reset();
 
  private:
+  bool FieldMoving() const;
+  /// Some bubble in destroyingBalls is still there, breakable and not yet destroyed.
+  bool DestructionPending() const;
+
   std::array<eng::Ref<Ball>, 3> ballOnLine_;
+  int destroyHandler_ = 0;  // BlockGame on Ball::OnDestroy
   static eng::Ref<mainscript> instance_;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+// Everything a game's editor would hold, registered in one call at start-up: the scene "game",
+// its templates, and the parts other subsystems add to the scene (AddGameScenePart). Each
+// subsystem's content file has its own Register function; this calls them all, once.
+namespace cub {
+
+/// Registers every scene, template and scene part of the game (idempotent).
+void RegisterGameContent();
+
+}  // namespace cub

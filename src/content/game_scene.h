@@ -1,0 +1,67 @@
+#pragma once
+// The scene "game": the field, the launcher area, the screen's bars and the level controller.
+//
+// World layout (units, y up; the camera is centred at x 0, y 0.5 and shows 7.7 units across):
+//   "-Meshes" (0, 0), the field container that scrolls, holding "Creator" (the grid builder at
+//   (-3.515, 5.2): cell (r, c) at x = -3.515 + 0.67 c (+0.33 on odd rows), y = 5.2 - 0.58 r),
+//   "-Ball" (the bubbles) and "TopBorder" (y 5.65); walls "LeftBorder" / "RightBorder" with their
+//   inner faces at x -3.85 / 3.85; launcher slots "boxCatapult" (0, -4.6), "boxSecond"
+//   (-1.3, -5.3), "boxFirst" (-2.2, -5.6); "kuma" (1.6, -5.2); "CanvasPot" with "Pot" (the
+//   catcher, y -6.6) and "Wheel"; "CanvasFwd" (moves left) at (-2.9, -4.3); "CanvasScore" (parent
+//   of floating scores); "Target_Icon" (-3.0, 6.7). Screen canvas "CanvasTop": the score bar
+//   with its three star marks; "LevelError" (hidden) tells the player a level could not be read.
+//
+// Other parts of the game add their components to these objects through AddGameScenePart
+// instead of editing the scene: the launcher's bear and cannon, the aim line, the swap button,
+// the target icon, the flow wiring, the catcher, the star marks' animation.
+#include <array>
+#include <functional>
+#include <string>
+
+namespace eng {
+class Object;
+class Text;
+class World;
+}  // namespace eng
+
+namespace cub {
+
+class mainscript;
+class creatorBall;
+
+/// The scene's named objects, for the parts that complete it.
+struct GameSceneRefs {
+  eng::Object* camera = nullptr;       // "Main Camera"
+  eng::Object* controller = nullptr;   // "mainscript": the level controller
+  mainscript* level = nullptr;
+  eng::Object* flow = nullptr;         // "GameEvent": the status access point
+  eng::Object* meshes = nullptr;       // "-Meshes"
+  eng::Object* balls = nullptr;        // "-Ball"
+  eng::Object* creator = nullptr;      // "Creator"
+  eng::Object* topBorder = nullptr;    // "TopBorder"
+  eng::Object* boxCatapult = nullptr;
+  eng::Object* boxSecond = nullptr;
+  eng::Object* boxFirst = nullptr;
+  eng::Object* kuma = nullptr;         // the launcher character's place (empty until a part fills it)
+  eng::Object* canvasPot = nullptr;
+  eng::Object* pot = nullptr;          // "CanvasPot/Pot", the catcher's trigger box
+  eng::Object* wheel = nullptr;        // "CanvasPot/Pot/Wheel", hidden
+  eng::Object* canvasFwd = nullptr;
+  eng::Text* moves = nullptr;          // "CanvasFwd/Moves"
+  eng::Object* canvasScore = nullptr;  // world canvas, 0.01 units per canvas unit
+  eng::Object* targetIcon = nullptr;   // "Target_Icon" (an Image on a world canvas)
+  eng::Object* canvasTop = nullptr;    // screen canvas of the bars
+  eng::Object* scoreBar = nullptr;
+  std::array<eng::Object*, 3> starMarks{};  // on the score bar, at star1..star3 of star3
+};
+
+inline constexpr const char* kGameScene = "game";
+
+/// Adds a step run, in registration order, after the scene's own objects exist and before
+/// their Awake; a second registration under the same name replaces the first.
+void AddGameScenePart(std::string name, std::function<void(eng::World&, const GameSceneRefs&)> part);
+
+/// Registers the scene "game" (and the field templates it uses).
+void RegisterGameScene();
+
+}  // namespace cub

@@ -1,0 +1,74 @@
+#include "content/templates_field.h"
+
+#include "field/ball.h"
+#include "field/bouncer.h"
+#include "field/color_manager.h"
+#include "field/square.h"
+#include "platform/core/layers.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/render/canvas.h"
+#include "platform/render/rect_transform.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text.h"
+
+namespace cub {
+namespace {
+
+constexpr float kBallCircleRadius = 0.5f;  // local units: 0.275 in the world
+constexpr float kPopupFontSize = 36;       // canvas units of "CanvasScore" (0.01 world units each)
+
+eng::Object& BuildBall(eng::World& w) {
+  eng::Object& o = w.CreateObject("ball");
+  o.SetTag("Ball");
+  o.SetLayer(eng::layers::kBall);
+  o.transform().SetLocalScale({kBallScale, kBallScale, 1});
+  auto& sr = o.AddComponent<eng::SpriteRenderer>();
+  sr.SetSortingLayer("Ball");
+  auto& circle = o.AddComponent<eng::CircleCollider2D>();
+  circle.SetRadius(kBallCircleRadius);
+  circle.SetTrigger(true);
+  auto& box = o.AddComponent<eng::BoxCollider2D>();
+  box.SetTrigger(true);
+  o.AddComponent<Ball>();
+  o.AddComponent<bouncer>();
+  o.AddComponent<ColorManager>();
+  return o;
+}
+
+eng::Object& BuildCell(eng::World& w) {
+  eng::Object& o = w.CreateObject("Mesh");
+  o.SetTag("Mesh");
+  o.SetLayer(eng::layers::kMesh);
+  auto& box = o.AddComponent<eng::BoxCollider2D>();
+  box.SetTrigger(true);
+  o.AddComponent<Square>();
+  return o;
+}
+
+eng::Object& BuildPopupScore(eng::World& w) {
+  eng::Object& o = w.CreateObject("PopupScore");
+  eng::RectOf(o).SetSizeDelta({160, 60});
+  eng::Object& label = w.CreateObject("Text", &o);
+  eng::RectOf(label).SetSizeDelta({160, 60});
+  auto& text = label.AddComponent<eng::Text>();
+  text.fontStyle = eng::FontStyle::Bold;
+  text.fontSize = int(kPopupFontSize);
+  text.alignment = eng::TextAnchor::MiddleCenter;
+  text.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  label.AddComponent<eng::Outline>().effectColor = eng::Color{0, 0, 0, 0.6f};
+  return o;
+}
+
+}  // namespace
+
+void RegisterFieldTemplates() {
+  eng::Templates::Register(kBallTemplate, BuildBall);
+  eng::Templates::Register(kCellTemplate, BuildCell);
+  eng::Templates::Register(kPopupScoreTemplate, BuildPopupScore);
+}
+
+}  // namespace cub

@@ -1,0 +1,27 @@
+#pragma once
+// Exact shape tests in world space. Box2D's broad phase finds candidates by padded boxes; these
+// give the answer. Rays are worked in double precision so that long casts (the aim line casts
+// 10000 units) keep accurate hit distances.
+#include <optional>
+
+#include "platform/physics/collider_shape.h"
+
+namespace eng::physics_detail {
+
+/// Distance from p to the shape's area: 0 inside or on its edge.
+double DistanceToShape(Vec2 p, const ColliderShape& s);
+
+/// True when the circle and the shape share a point (touching counts).
+bool CircleOverlapsShape(Vec2 center, float radius, const ColliderShape& s);
+
+struct RayShapeHit {
+  double distance = 0;
+  Vec2 point;
+  Vec2 normal;
+};
+
+/// Where a ray (unit direction) first enters the shape within maxDistance. A ray starting
+/// inside or on the edge hits at distance 0 with the normal against the direction.
+std::optional<RayShapeHit> CastRay(Vec2 origin, Vec2 direction, double maxDistance, const ColliderShape& s);
+
+}  // namespace eng::physics_detail

@@ -1,0 +1,93 @@
+#pragma once
+// The inside of a PhysicsWorld: the Box2D world, the slots tying components to Box2D, the
+// contact tracker. Components report to it from OnEnable/OnDisable and their setters
+// (membership.cpp); the fixed step runs Step (step.cpp); queries read Box2D (queries.cpp).
+//
+// Box2D must not be changed while it steps, and notifications must not see the world change
+// under them, so changes asked for while notifications are sent are queued and applied after.
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/collider_shape.h"
+#include "platform/physics/detail/contact_tracker.h"
+#include "platform/physics/detail/layer_filter.h"
+#include "platform/physics/detail/slots.h"
+#include "platform/physics/raycast_hit2d.h"
+
+namespace eng {
+class World;
+class Component;
+class Collider2D;
+class Rigidbody2D;
+}  // namespace eng
+
+namespace eng::physics_detail {
+
+class PhysicsState {
+ public:
+  explicit PhysicsState(World& world);
+  ~PhysicsState();
+
+  // Membership (membership.cpp).
+  /// Brings the collider's simulation state in line with its component (enabled, active,
+  /// destroyed, body present); queued while notifications are being sent.
+  void Reconcile(Collider2D& c);
+  void Reconcile(Rigidbody2D& rb);
+  /// The collider's shape or trigger flag changed.
+  void ShapeChanged(Collider2D& c);
+  /// A component is being freed: it leaves at once, without notifications.
+  void Forget(Collider2D& c);
+  void Forget(Rigidbody2D& rb);
+
+  // The step (step.cpp).
+  void Step(float dt);
+  /// Once a frame after the fixed steps: interpolated bodies' transforms between step poses.
+  void Interpolate();
+
+  // Queries (queries.cpp).
+  std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, LayerMask mask) const;
+  std::vector<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+  void ForEachShape(const std::function<void(const ColliderShape&)>& fn) const;
+
+  World& world;
+  LayerMatrix matrix;
+  bool refilterAll = false;  // the matrix changed: every fixture is filtered again
+  b2World b2;
+  std::size_t colliderCount() const;
+  std::size_t bodyCount() const { return bodies_.size(); }
+
+ private:
+  // Membership.
+  void AddCollider(Collider2D& c);
+  void RemoveCollider(ColliderSlot& s, bool notify);
+  void ReconcileFixture(ColliderSlot& s);
+  void BuildFixture(ColliderSlot& s);
+  void DestroyFixture(ColliderSlot& s);
+  void AddBody(Rigidbody2D& rb);
+  void RemoveBody(BodySlot& s);
+  void ApplyMass(BodySlot& s);
+  void ApplyQueued();
+
+  // Step.
+  void SyncBeforeStep();
+  void PushBody(BodySlot& s);
+  void SyncCollider(ColliderSlot& s);
+  void PullAfterStep();
+
+  // Queries.
+  ColliderShape ShapeOf(const ColliderSlot& s) const;
+  bool Accepts(const ColliderSlot& s, LayerMask mask) const;
+
+  LayerFilter filter_;
+  ContactTracker contacts_;
+  std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // by collider serial
+  std::vector<std::unique_ptr<BodySlot>> bodies_;         // in the order they came in
+  std::vector<std::weak_ptr<Component>> queued_;           // changed while dispatching
+  bool dispatching_ = false;
+  bool stepping_ = false;
+};
+
+}  // namespace eng::physics_detail

@@ -1,0 +1,136 @@
+// Overlap and ray queries against the simulation as Box2D holds it. Box2D's broad phase gives
+// candidates (padded boxes); the exact tests of geometry.cpp decide. Box2D's own ray cast is not
+// used: it misses rays that start inside a shape, which the common engines report at distance 0.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/detail/geometry.h"
+#include "platform/physics/detail/physics_state.h"
+
+namespace eng::physics_detail {
+namespace {
+
+constexpr double kUnboundedCast = 1e6;  // how far an "infinite" ray is cast
+
+Vec2 V(const b2Vec2& v) { return {v.x, v.y}; }
+
+// Every fixture whose padded box overlaps an area.
+struct AreaCandidates : b2QueryCallback {
+  std::vector<const ColliderSlot*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (const ColliderSlot* s = SlotOf(f)) found.push_back(s);
+    return true;
+  }
+};
+
+// Every fixture whose padded box the segment crosses (broad phase only, no clipping).
+struct SegmentCandidates {
+  const b2BroadPhase* broadPhase = nullptr;
+  std::vector<const ColliderSlot*> found;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+    if (const ColliderSlot* s = SlotOf(proxy->fixture)) found.push_back(s);
+    return input.maxFraction;
+  }
+};
+
+b2AABB Box(Vec2 center, float half) {
+  b2AABB a;
+  a.lowerBound = {center.x - half, center.y - half};
+  a.upperBound = {center.x + half, center.y + half};
+  return a;
+}
+
+void Unique(std::vector<const ColliderSlot*>& v) {
+  std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->collider->serial() < b->collider->serial(); });
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+}  // namespace
+
+bool PhysicsState::Accepts(const ColliderSlot& s, LayerMask mask) const {
+  return s.fixture && !s.collider->IsDestroyed() && (mask & Layers::Mask(s.collider->object().layer())) != 0;
+}
+
+ColliderShape PhysicsState::ShapeOf(const ColliderSlot& s) const {
+  ColliderShape out;
+  out.collider = s.collider;
+  out.isTrigger = s.fixture->IsSensor();
+  out.layer = s.collider->object().layer();
+  out.onBody = s.host != nullptr;
+  const b2Transform& xf = s.fixture->GetBody()->GetTransform();
+  const b2Shape* shape = s.fixture->GetShape();
+  if (shape->GetType() == b2Shape::e_circle) {
+    auto* c = static_cast<const b2CircleShape*>(shape);
+    out.kind = ShapeKind::Circle;
+    out.center = V(b2Mul(xf, c->m_p));
+    out.radius = c->m_radius;
+  } else {
+    auto* p = static_cast<const b2PolygonShape*>(shape);
+    out.kind = ShapeKind::Box;
+    out.center = V(b2Mul(xf, p->m_centroid));
+    for (int i = 0; i < 4 && i < p->m_count; ++i) out.corners[std::size_t(i)] = V(b2Mul(xf, p->m_vertices[i]));
+  }
+  return out;
+}
+
+std::vector<Collider2D*> PhysicsState::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+  radius = std::max(radius, 0.f);
+  AreaCandidates q;
+  b2.QueryAABB(&q, Box(center, radius));
+  Unique(q.found);
+  std::vector<Collider2D*> out;
+  for (const ColliderSlot* s : q.found)
+    if (Accepts(*s, mask) && CircleOverlapsShape(center, radius, ShapeOf(*s))) out.push_back(s->collider);
+  return out;
+}
+
+std::vector<RaycastHit2D> PhysicsState::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  const Vec2 dir = direction.Normalized();
+  double length = std::isfinite(distance) ? std::max(double(distance), 0.0) : kUnboundedCast;
+  const b2Vec2 p1{origin.x, origin.y};
+  const b2Vec2 p2{float(origin.x + dir.x * length), float(origin.y + dir.y * length)};
+  std::vector<const ColliderSlot*> candidates;
+  if (dir == Vec2{} || (p2 - p1).LengthSquared() <= 0) {
+    // No length to cast along (Box2D asserts on it): only colliders holding the origin.
+    length = 0;
+    AreaCandidates q;
+    b2.QueryAABB(&q, Box(origin, 0));
+    candidates = std::move(q.found);
+  } else {
+    SegmentCandidates q;
+    q.broadPhase = &b2.GetContactManager().m_broadPhase;
+    b2RayCastInput input{p1, p2, 1.f};
+    q.broadPhase->RayCast(&q, input);
+    candidates = std::move(q.found);
+  }
+  Unique(candidates);
+  std::vector<std::pair<double, RaycastHit2D>> hits;
+  for (const ColliderSlot* s : candidates) {
+    if (!Accepts(*s, mask)) continue;
+    auto h = CastRay(origin, dir, length, ShapeOf(*s));
+    if (!h) continue;
+    RaycastHit2D hit;
+    hit.collider = s->collider;
+    hit.point = h->point;
+    hit.normal = h->normal;
+    hit.distance = float(h->distance);
+    hit.fraction = std::isfinite(distance) && distance > 0 ? float(h->distance / distance) : 0.f;
+    hits.emplace_back(h->distance, hit);
+  }
+  // Candidates are in serial order, so a stable sort leaves equal distances in that order.
+  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<RaycastHit2D> out;
+  out.reserve(hits.size());
+  for (auto& h : hits) out.push_back(h.second);
+  return out;
+}
+
+void PhysicsState::ForEachShape(const std::function<void(const ColliderShape&)>& fn) const {
+  for (auto& s : colliders_)
+    if (s->fixture) fn(ShapeOf(*s));
+}
+
+}  // namespace eng::physics_detail

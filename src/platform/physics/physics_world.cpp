@@ -1,0 +1,77 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/core/world.h"
+#include "platform/physics/detail/physics_state.h"
+
+namespace eng {
+
+PhysicsWorld& PhysicsWorld::Install(World& world) {
+  if (auto* p = world.Service<PhysicsWorld>()) return *p;
+  PhysicsWorld& p = world.SetService(std::make_shared<PhysicsWorld>(world));
+  // The service lives as long as the world, and hooks never run after the world is gone.
+  world.AddHook(Phase::PhysicsStep, [&p](float dt) { p.Step(dt); });
+  world.AddHook(Phase::Input, [&p](float) { p.state().Interpolate(); }, -1000);
+  return p;
+}
+
+PhysicsWorld* PhysicsWorld::Find(const World& world) { return world.Service<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld(World& world) : state_(std::make_unique<physics_detail::PhysicsState>(world)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+World& PhysicsWorld::world() const { return state_->world; }
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = state_->b2.GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::SetGravity(Vec2 g) { state_->b2.SetGravity({g.x, g.y}); }
+
+void PhysicsWorld::Step(float dt) { state_->Step(dt); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (state_->matrix.Collides(a, b) == !ignore) return;
+  state_->matrix.Set(a, b, !ignore);
+  state_->refilterAll = true;  // applied at the start of the next step
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !state_->matrix.Collides(a, b); }
+
+LayerMask PhysicsWorld::GetLayerCollisionMask(int layer) const { return state_->matrix.Row(layer); }
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, LayerMask mask) const {
+  return state_->OverlapCircle(center, radius, mask);
+}
+
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+  auto all = state_->OverlapCircle(center, radius, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  return state_->Raycast(origin, direction, distance, mask);
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  auto all = state_->Raycast(origin, direction, distance, mask);
+  return all.empty() ? RaycastHit2D{} : all.front();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, LayerMask mask) const {
+  return state_->Raycast(start, end - start, (end - start).Length(), mask);
+}
+
+RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
+  auto all = LinecastAll(start, end, mask);
+  return all.empty() ? RaycastHit2D{} : all.front();
+}
+
+void PhysicsWorld::ForEachColliderShape(const std::function<void(const ColliderShape&)>& fn) const {
+  state_->ForEachShape(fn);
+}
+
+std::size_t PhysicsWorld::colliderCount() const { return state_->colliderCount(); }
+std::size_t PhysicsWorld::bodyCount() const { return state_->bodyCount(); }
+
+}  // namespace eng

@@ -1,0 +1,248 @@
+#include "play/mainscript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "field/ball.h"
+#include "field/color_manager.h"
+#include "field/creator_ball.h"
+#include "field/item_kind.h"
+#include "field/level_data.h"
+#include "field/square.h"
+#include "flow/game_event.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/layers.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/process_state.h"
+#include "platform/core/world.h"
+#include "platform/storage/settings.h"
+#include "presentation/progress_bar_script.h"
+#include "presentation/sound_base.h"
+#include "ui/start_animation.h"
+
+namespace cub {
+namespace {
+
+const eng::ResetOnNewProcess kReset{"mainscript", [] { mainscript::Reset(); }};
+
+constexpr float kRebindRadius = 0.1f;
+constexpr float kRebindWait = 0.2f;
+constexpr float kSoundOnDb = 1.0f;
+constexpr float kSoundOffDb = -80.0f;
+
+bool IsPlayedColor(const Ball& b) {
+  const ItemKind* k = b.itemKind();
+  if (!k) return false;
+  if (k->itemType != ItemTypes::Simple && k->itemType != ItemTypes::Cub) return false;
+  return IsPlainColor(k->color);
+}
+
+}  // namespace
+
+std::int32_t mainscript::Score = 0;
+ColorsDict mainscript::colorsDict;
+bool mainscript::StopControl = false;
+eng::Ref<mainscript> mainscript::instance_;
+
+void mainscript::Reset() {
+  instance_.reset();
+  Score = 0;
+  colorsDict.clear();
+  StopControl = false;
+  LevelData::SetStarsSource({});
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void mainscript::Awake() {
+  if (instance_ && instance_.get() != this) {
+    world().Destroy(object());
+    return;
+  }
+  instance_ = ref<mainscript>();
+  LevelData::SetStarsSource([] {
+    auto* ms = mainscript::Instance();
+    return ms ? ms->stars : 0;
+  });
+  for (auto& b : ballOnLine_) b.reset();
+  touchTheBorder = {false, false, false};
+  // The economy singleton that the game adds here when missing is not part of this build.
+  currentLevel = eng::Settings::GetInt("OpenLevel", 1);
+  animTable.clear();
+
+  const int sound = eng::Settings::GetInt("Sound", 0);
+  if (auto* sb = SoundBase::Instance())
+    if (auto* src = sb->source.get()) src->volume = float(sound);
+  eng::AudioSystem::Of(world()).mixer().SetFloat("soundVolume", sound != 0 ? kSoundOnDb : kSoundOffDb);
+
+  if (eng::Object* creator = world().Find("Creator"))
+    if (auto* grid = creator->GetComponent<cub::creatorBall>()) creatorBall = grid->ref<cub::creatorBall>();
+}
+
+void mainscript::Start() {
+  Score = 0;
+  noSound = eng::Settings::GetInt("noSound", 0) == 1;
+  GameEvent::SetGameStatus(GameState::WaitForPopup);
+  destroyHandler_ = Ball::OnDestroy.Subscribe(ref<mainscript>(), [this](ItemColor c) { BlockGame(c); });
+  eng::Settings::SetInt("Won", 0);
+  eng::Settings::Save();
+}
+
+void mainscript::OnDestroy() {
+  if (destroyHandler_) Ball::OnDestroy.Unsubscribe(destroyHandler_);
+  destroyHandler_ = 0;
+  if (instance_.get() == this || !instance_) instance_.reset();
+}
+
+void mainscript::Update() {
+  if (auto* src = object().GetComponent<eng::AudioSource>()) src->volume = noSound ? 0.f : 1.f;
+  if (dropDownTime != 0 && world().time().time > double(dropDownTime)) {
+    dropDownTime = 0;
+    StartSequence(getBallsForMesh());
+  }
+  StartEnable(Score);
+  CheckStatus();
+}
+
+// ---- per-frame decision, stars, combo -----------------------------------------------------
+
+void mainscript::CheckStatus() {
+  const bool complete = LevelData::CheckTargetComplete();
+  const GameState s = GameEvent::GameStatus();
+  if (LevelData::GetTarget() != TargetType::Round && complete &&
+      (s == GameState::Playing || s == GameState::BlockedGame)) {
+    GameEvent::SetGameStatus(GameState::WinProccess);
+    return;
+  }
+  if (block || s != GameState::Playing) return;
+  if (LevelData::LimitAmount() <= 0 && !newBall && !complete) GameEvent::SetGameStatus(GameState::OutOfMoves);
+}
+
+float mainscript::ScoreBarFraction(int score) {
+  const float s1 = float(LevelData::star1), s3 = float(LevelData::star3);
+  // The game's own formula, kept for its single-precision rounding; it reduces to score / star3
+  // and divides by zero when the first star is free, so that case takes the plain quotient.
+  const float fraction = ((float(score) * 100.f) / ((s1 / (s1 * 100.f / s3)) * 100.f)) / 100.f;
+  if (std::isfinite(fraction)) return fraction;
+  return s3 > 0 ? float(score) / s3 : 1.f;
+}
+
+void mainscript::StartEnable(int score) {
+  if (auto* bar = scoreBar.get()) {
+    bar->UpdateDisplay(ScoreBarFraction(score));
+    if (LevelData::star3 > 0) {
+      const float s3 = float(LevelData::star3);
+      bar->PlaceMarks({float(LevelData::star1) / s3, float(LevelData::star2) / s3, 1.f});
+    }
+  }
+  if (score >= LevelData::star1 && stars <= 0) stars = 1;
+  if (score >= LevelData::star2 && stars <= 1) stars = 2;
+  if (score >= LevelData::star3 && stars <= 2) stars = 3;
+  const int thresholds[3] = {LevelData::star1, LevelData::star2, LevelData::star3};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (score >= thresholds[i])
+      if (auto* mark = starsObject[i].get()) mark->InvokeAnimation();
+}
+
+void mainscript::SetComboCount(int v) {
+  _comboCount = v;
+  if (v < 1) return;
+  auto* sound = SoundBase::Instance();
+  if (!sound) return;
+  sound->PlayCombo(std::min(v - 1, 4));
+  if (v >= 6) sound->PlayCombo(3);
+}
+
+void mainscript::SetBallOnLine(int num, Ball* b) {
+  if (num < 0 || num >= 3) return;
+  ballOnLine_[std::size_t(num)] = b ? b->ref<Ball>() : eng::Ref<Ball>();
+}
+
+// ---- blocking -----------------------------------------------------------------------------
+
+bool mainscript::FieldMoving() const {
+  auto* grid = cub::creatorBall::Instance();
+  return grid && grid->levelMoving;
+}
+
+void mainscript::BlockGame(ItemColor) {
+  block = true;
+  if ((!destroyingBalls.empty() && !blockCheckStarted) || FieldMoving()) StartSequence(GameBlocker());
+}
+
+bool mainscript::DestructionPending() const {
+  return std::any_of(destroyingBalls.begin(), destroyingBalls.end(), [](const eng::Ref<Ball>& r) {
+    const Ball* b = r.get();
+    return b && b->itemKind() && b->itemKind()->color != ItemColor::Unbreakable && !b->Destroyed();
+  });
+}
+
+eng::Co mainscript::GameBlocker() {
+  blockCheckStarted = true;
+  bool busy = true;
+  while (busy || FieldMoving() || GameEvent::GameStatus() == GameState::BlockedGame) {
+    co_await eng::EndOfFrame();
+    busy = DestructionPending();
+  }
+  blockCheckStarted = false;
+  destroyingBalls.clear();
+  block = false;
+}
+
+// ---- cells and neighbours -----------------------------------------------------------------
+
+eng::Co mainscript::getBallsForMesh() {
+  cub::creatorBall::ForEachBubbleAtCells(world(), kRebindRadius, [](Square& sq, Ball& b) {
+    if (!sq.Busy()) sq.SetBusy(&b);
+  });
+  co_await eng::Seconds(kRebindWait);
+}
+
+void mainscript::ConnectNearBallsGlobal() {
+  for (eng::Object* o : world().FindGameObjectsWithTag("Ball"))
+    if (o->layer() == eng::layers::kBall)
+      if (Ball* b = o->GetComponent<Ball>()) b->ConnectNearBalls();
+}
+
+// ---- colours --------------------------------------------------------------------------------
+
+Ball* mainscript::CreateFirstBall(eng::Vec3 position) {
+  cub::creatorBall* grid = creatorBall.get();
+  if (!grid) grid = cub::creatorBall::Instance();
+  if (!grid) return nullptr;
+  return grid->createBall(position, ItemColor::random, true, 1, nullptr);
+}
+
+void mainscript::GetColorsInGame() {
+  colorsDict.clear();
+  const int newBallLayer = eng::Layers::NameToLayer("NewBall");
+  for (eng::Object* o : world().FindGameObjectsWithTag("Ball")) {
+    const Ball* b = o->GetComponent<Ball>();
+    if (!b || b->Destroyed() || o->layer() == newBallLayer || !IsPlayedColor(*b)) continue;
+    if (!ContainsColor(colorsDict, b->itemKind()->color)) AppendColor(colorsDict, b->itemKind()->color);
+  }
+}
+
+void mainscript::SetColorsForNewBall() {
+  GetColorsInGame();
+  Square* box = boxCatapults.get();
+  Ball* current = box ? box->Busy() : nullptr;
+  if (!current || colorsDict.empty()) return;
+  if (current->itemKind() && ContainsColor(colorsDict, current->itemKind()->color)) return;
+  auto drawn = DrawColor(colorsDict);
+  if (!drawn) return;
+  ColorManager* cm = current->object().GetComponent<ColorManager>();
+  if (!cm) cm = &current->object().AddComponent<ColorManager>();
+  cm->SetColor(*drawn);
+}
+
+void mainscript::destroyAllballs() {
+  eng::Object* parent = Balls.get();
+  if (!parent) return;
+  for (Ball* b : parent->GetComponentsInChildren<Ball>())
+    if (!b->object().CompareTag("centerball")) b->Destroy(false, {}, {}, false);
+}
+
+}  // namespace cub
