@@ -77,9 +77,26 @@ void Canvas::CollectGraphics(std::vector<Entry>& out) const {
   Collect(object(), 1, true, true, isSortingRoot(), out);
 }
 
-std::vector<Canvas*> ScreenCanvasesInOrder(const World& w) {
+void Canvas::OnEnable() {
+  auto reg = RendererRegistry::Of(world());
+  reg->Add(this);
+  registry_ = reg;
+}
+
+void Canvas::OnDisable() {
+  if (auto r = registry_.lock()) r->Remove(this);
+  registry_.reset();
+}
+
+Canvas::~Canvas() {
+  if (auto r = registry_.lock()) r->Remove(this);
+}
+
+const std::vector<Canvas*>& EnabledCanvases(World& w) { return RendererRegistry::Of(w)->canvases(); }
+
+std::vector<Canvas*> ScreenCanvasesInOrder(World& w) {
   std::vector<Canvas*> out;
-  for (Canvas* c : w.FindObjectsOfType<Canvas>())
+  for (Canvas* c : EnabledCanvases(w))
     if (c->isActiveAndEnabled() && c->isSortingRoot() && c->rootCanvas().isScreenSpace()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

@@ -5,6 +5,7 @@
 // world-space canvas is a rectangle in the world drawn with the camera, sorted among sprites by
 // its sorting layer and order. Widgets draw in hierarchy order (later siblings on top).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class Canvas : public Component {
   /// Places a screen-space canvas over the screen; nothing for world-space ones.
   void FitToScreen();
 
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Canvas() override;
+
   /// One widget to draw or hit, with what the groups above it say.
   struct Entry {
     Graphic* graphic;
@@ -62,6 +67,7 @@ class Canvas : public Component {
   std::string sortingLayer_ = "Default";
   int sortingRank_;
   std::uint64_t serial_;
+  std::weak_ptr<class RendererRegistry> registry_;
 };
 
 /// Fades and switches off hits and interaction for a whole subtree of widgets.
@@ -72,7 +78,9 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
 };
 
-/// Canvases of a world in drawing order: world-space ones are not included.
-std::vector<Canvas*> ScreenCanvasesInOrder(const World& w);
+/// Screen-space canvases of a world that sort on their own, in drawing order.
+std::vector<Canvas*> ScreenCanvasesInOrder(World& w);
+/// Every enabled canvas of the world, in the order they were enabled.
+const std::vector<Canvas*>& EnabledCanvases(World& w);
 
 }  // namespace eng

@@ -41,6 +41,23 @@ void SortingGroup::SetSortingLayer(std::string_view name) {
   sortingRank_ = SortingLayers::Rank(sortingLayer_);
 }
 
+void SortingGroup::OnEnable() {
+  auto reg = RendererRegistry::Of(world());
+  ++reg->sortingGroups;
+  registry_ = reg;
+}
+
+void SortingGroup::OnDisable() {
+  if (auto r = registry_.lock()) --r->sortingGroups;
+  registry_.reset();
+}
+
+void RendererRegistry::Add(Canvas* c) {
+  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+
+void RendererRegistry::Remove(Canvas* c) { std::erase(canvases_, c); }
+
 void RendererRegistry::Add(Renderer2D* r) {
   if (std::find(list_.begin(), list_.end(), r) == list_.end()) list_.push_back(r);
 }

@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class Canvas;
 class Material;
 class DrawList;
 struct ViewMapping;
@@ -55,22 +56,32 @@ class SortingGroup : public Component {
   int sortingLayerRank() const { return sortingRank_; }
   int sortingOrder = 0;
   std::uint64_t creationSerial() const { return serial_; }
+  void OnEnable() override;
+  void OnDisable() override;
  private:
   std::string sortingLayer_ = "Default";
   int sortingRank_;
   std::uint64_t serial_;
+  std::weak_ptr<class RendererRegistry> registry_;
 };
 
-/// The enabled renderers of a world, in the order they were enabled; a world service.
+/// The enabled renderers and canvases of a world, in the order they were enabled, and how many
+/// sorting groups are on (none: the drawing order needs no walk up the hierarchy); a world
+/// service.
 class RendererRegistry {
  public:
   const std::vector<Renderer2D*>& renderers() const { return list_; }
   void Add(Renderer2D* r);
   void Remove(Renderer2D* r);
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+  void Add(Canvas* c);
+  void Remove(Canvas* c);
+  int sortingGroups = 0;
   /// The world's registry, made on first use.
   static std::shared_ptr<RendererRegistry> Of(World& w);
  private:
   std::vector<Renderer2D*> list_;
+  std::vector<Canvas*> canvases_;
 };
 
 /// Creation counter shared by renderers, groups and canvases (the last sorting tie-break).

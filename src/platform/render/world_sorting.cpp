@@ -26,8 +26,13 @@ bool DrawnBefore(const SortKey& a, const SortKey& b) {
 
 namespace {
 // Groups from the outermost down, then the item's own level.
-SortKey KeyFor(const Object& o, SortLevel own) {
+SortKey KeyFor(const Object& o, SortLevel own, bool anyGroups) {
   SortKey k;
+  if (!anyGroups) {
+    k.levels[0] = own;
+    k.depth = 1;
+    return k;
+  }
   std::array<SortLevel, SortKey::kMaxDepth> groups{};
   int ng = 0;
   for (const Object* p = &o; p; p = p->parent()) {
@@ -54,15 +59,17 @@ std::vector<SortedItem> CollectWorldItems(World& w, const Camera* cam) {
     if (!(mask & Layers::Mask(o.layer()))) continue;
     SortedItem it;
     it.renderer = r;
-    it.key = KeyFor(o, {r->sortingLayerRank(), r->sortingOrder, r->transform().position().z, r->creationSerial()});
+    it.key = KeyFor(o, {r->sortingLayerRank(), r->sortingOrder, r->transform().position().z, r->creationSerial()},
+                    reg->sortingGroups > 0);
     items.push_back(it);
   }
-  for (Canvas* c : w.FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : reg->canvases()) {
     if (!c->isActiveAndEnabled() || !c->isSortingRoot() || c->rootCanvas().isScreenSpace()) continue;
     if (!(mask & Layers::Mask(c->object().layer()))) continue;
     SortedItem it;
     it.canvas = c;
-    it.key = KeyFor(c->object(), {c->sortingLayerRank(), c->sortingOrder, c->transform().position().z, c->creationSerial()});
+    it.key = KeyFor(c->object(), {c->sortingLayerRank(), c->sortingOrder, c->transform().position().z, c->creationSerial()},
+                    reg->sortingGroups > 0);
     items.push_back(it);
   }
   std::sort(items.begin(), items.end(), [](const SortedItem& a, const SortedItem& b) { return DrawnBefore(a.key, b.key); });
