@@ -1,7 +1,10 @@
 // Images: native size, filled gauges (the lamp's charge), sliced panels, aspect.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/image.h"
+#include "platform/render/material.h"
 #include "platform/render/rect_transform.h"
 #include "platform/render/ui_factory.h"
 #include "render_fixture.h"
@@ -101,6 +104,54 @@ TEST_F(Images, PreserveAspectLetterboxes) {
   const auto& d = Only();
   EXPECT_NEAR(d.quad.dst.w, 100, 1e-3);
   EXPECT_NEAR(d.quad.dst.h, 25, 1e-3);
+}
+
+float MeshArea(const eng::DrawList& list) {
+  float a = 0;
+  for (const auto& c : list.commands())
+    if (auto* m = std::get_if<eng::MeshDraw>(&c))
+      for (std::size_t i = 0; i + 2 < m->vertices.size(); i += 3) {
+        eng::Vec2 p = m->vertices[i].position, q = m->vertices[i + 1].position, r = m->vertices[i + 2].position;
+        a += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+      }
+  return a;
+}
+
+TEST_F(Images, SceneMaskStepOpensAHoleFromCoveredToClear) {
+  auto& img = Gauge(nullptr, {540, 960});
+  img.color = eng::Color::Black();
+  img.material = std::make_shared<eng::Material>("UI/CircleMask");
+  const int step = eng::Material::PropertyToID("_Step");
+  img.material->SetFloat(step, 0);  // covered
+  Frame();
+  EXPECT_NEAR(MeshArea(backend->lastFrame()), 540 * 960, 540 * 960 * 0.001);
+  float far = std::sqrt(270.f * 270 + 480.f * 480);
+  img.material->SetFloat(step, 7);
+  Frame();
+  float r = far / 2;
+  EXPECT_NEAR(MeshArea(backend->lastFrame()), 540 * 960 - 3.14159f * r * r, 540 * 960 * 0.005);
+  img.material->SetFloat(step, 14);  // fully visible: nothing drawn
+  Frame();
+  EXPECT_EQ(MeshArea(backend->lastFrame()), 0);
+}
+
+TEST_F(Images, GuideMaskPutsTheSpotlightAtItsCentre) {
+  auto& img = Gauge(nullptr, {540, 960});
+  img.material = std::make_shared<eng::Material>("UI/GuideMask");
+  img.material->SetVector("_Center", {0.25f, 0.75f, 0, 0});
+  img.material->SetFloat("_Silder", 50);
+  Frame();
+  EXPECT_NEAR(MeshArea(backend->lastFrame()), 540 * 960 - 3.14159f * 2500, 540 * 960 * 0.002);
+  // The spotlight's middle is uncovered: no triangle contains it.
+  eng::Vec2 centre{135, 960 - 720};
+  const auto& m = std::get<eng::MeshDraw>(backend->lastFrame().commands().at(0));
+  for (std::size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
+    auto side = [&](eng::Vec2 a, eng::Vec2 b) { return (b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x); };
+    float s1 = side(m.vertices[i].position, m.vertices[i + 1].position);
+    float s2 = side(m.vertices[i + 1].position, m.vertices[i + 2].position);
+    float s3 = side(m.vertices[i + 2].position, m.vertices[i].position);
+    EXPECT_FALSE((s1 > 0 && s2 > 0 && s3 > 0) || (s1 < 0 && s2 < 0 && s3 < 0));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Base of the widgets drawn on a canvas (image, text, hit area). A widget needs a RectTransform
 // on its object (one is added when missing) and sits below a Canvas. Raycast targets take
 // pointer hits: they make "pointer over UI" true and can press buttons.
+#include <memory>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -9,6 +11,7 @@ namespace eng {
 
 class Canvas;
 class DrawList;
+class Material;
 class RectTransform;
 struct ViewMapping;
 
@@ -18,6 +21,8 @@ class Graphic : public Component {
   bool raycastTarget = true;
   /// Multiplies the colour; buttons set it for their pressed and disabled looks.
   Color tint = Color::White();
+  /// Shared named values; images draw the mask looks of mask_shader.h from them.
+  std::shared_ptr<Material> material;
 
   RectTransform& rectTransform();
   /// The canvas this widget is on, or null.

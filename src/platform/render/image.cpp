@@ -5,6 +5,8 @@
 
 #include "platform/core/transform.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/mask_shader.h"
+#include "platform/render/material.h"
 #include "platform/render/rect_transform.h"
 
 namespace eng {
@@ -31,6 +33,8 @@ void Image::EmitGraphic(DrawList& out, const ViewMapping& view, float alpha) {
   Color c = FinalColor(alpha);
   if (c.a <= 0) return;
   Rect r = DrawRect();
+  if (material)
+    if (auto hole = MaskFor(*material, r)) return EmitHoleMask(out, transform(), r, *hole, c, view);
   if (type == ImageType::Sliced && sprite && !sprite->border.Empty()) return EmitSliced(out, view, c, r);
   if (type == ImageType::Filled) return EmitFilled(out, view, c, r);
   RasterQuad q = PlaceRect(transform(), r, view);
