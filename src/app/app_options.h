@@ -21,6 +21,8 @@ struct AppOptions {
   bool report = false;                      // --report
   bool gallery = false;                     // --gallery
   bool debugPhysics = false;                // --debug-physics
+  // ---- added by GA: window (or headless picture) size in pixels, for screenshots of phones
+  std::vector<int> windowSize;              // --window-size W H
 
   /// Frames a headless run plays when --frames is not given.
   static constexpr std::uint64_t kDefaultHeadlessFrames = 600;

@@ -19,8 +19,8 @@ std::shared_ptr<eng::AudioClipLibrary> GeneratedSounds();
 /// Attaches both libraries to the world (World::Service<PictureLibrary>() etc.).
 void AttachGeneratedContent(eng::World& world);
 
-/// Pixels per world unit of a generated picture: bubbles are painted with a 122-pixel sphere
-/// that fills one 0.7-unit grid cell; everything else is placed at 100 pixels per unit.
+/// Pixels per world unit of a generated picture: 100 for every picture (bubbles get their cell
+/// size from the bubble template's scale).
 float PixelsPerUnitFor(const std::string& pictureName);
 
 }  // namespace cub

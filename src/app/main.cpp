@@ -39,6 +39,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
   app.add_flag("--gallery", o.gallery, "Show every picture with its name and play every sound");
   app.add_flag("--debug-physics", o.debugPhysics, "Draw the colliders");
+  // ---- added by GA: the size of a phone screen for the window or the headless picture
+  app.add_option("--window-size", o.windowSize, "Window (or headless picture) width and height in pixels")
+      ->expected(2)->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -85,6 +88,10 @@ int main(int argc, char** argv) {
     if (options.screenshot) {
       // Pixels without a display: SDL's dummy video driver and software renderer.
       eng::SdlOptions so;
+      if (options.windowSize.size() == 2) {  // ---- added by GA
+        so.width = options.windowSize[0];
+        so.height = options.windowSize[1];
+      }
       so.offscreen = true;
       so.audio = false;
       platform = eng::SdlPlatform::Create(so);
@@ -95,7 +102,12 @@ int main(int argc, char** argv) {
     }
     cub::SetUpWorld(world, std::move(render), std::make_shared<eng::RecordingAudioBackend>(world));
   } else {
-    platform = eng::SdlPlatform::Create(eng::SdlOptions{});
+    eng::SdlOptions so;
+    if (options.windowSize.size() == 2) {  // ---- added by GA
+      so.width = options.windowSize[0];
+      so.height = options.windowSize[1];
+    }
+    platform = eng::SdlPlatform::Create(so);
     if (!platform) return 1;
     cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());
   }

@@ -19,6 +19,7 @@
 #include "platform/render/image.h"
 #include "platform/render/picture.h"
 #include "platform/render/rect_transform.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
 #include "presentation/camera_size.h"
@@ -44,7 +45,11 @@ constexpr eng::Vec3 kKuma{1.6f, -5.2f, 0};
 constexpr eng::Vec3 kCanvasPot{0, -6.3f, 0};
 constexpr float kPotY = -6.6f;
 constexpr eng::Vec3 kCanvasFwd{-2.9f, -4.3f, 0};
-constexpr eng::Vec3 kTargetIcon{-3.0f, 6.7f, 0};
+constexpr eng::Vec3 kTargetIcon{-3.0f, 6.7f, 0};  // at 540 x 960; it keeps 0.64 below the top
+constexpr float kTargetBelowTop = 0.64f;
+constexpr float kHudWidth = 8.4f;    // a little wider than the widest view
+constexpr float kHudHeight = 1.1f;   // visible part; the band reaches kHudOverTop above the top
+constexpr float kHudOverTop = 0.3f;
 constexpr float kWorldCanvasScale = 0.01f;  // world-space canvases: 100 canvas units per world unit
 
 // ---- screen canvas units (540 across at any screen width) -----------------------------------
@@ -195,10 +200,26 @@ void BuildLauncher(eng::World& w, GameSceneRefs& r) {
   r.canvasScore = &WorldCanvas(w, "CanvasScore", nullptr, {0, 0, 0}, {770, 1400}, "Effects", 10);
 }
 
+// Half the visible height the camera will get (CameraSize sizes it the same way at creation).
+float ViewHalfHeight() {
+  return CameraSize::SizeFor(kGameScene, eng::Screen::width(), eng::Screen::height()).value_or(CameraSize::kGameMinSize);
+}
+
 void BuildBars(eng::World& w, GameSceneRefs& r) {
-  eng::Object& targetCanvas = WorldCanvas(w, "CanvasTarget", nullptr, {0, 0, 0}, {770, 1400}, "UI", 0);
+  // The band along the top of the screen, in the world in front of the field (the field slides
+  // under it when it scrolls up), behind the screen canvas's score bar. It carries the target
+  // icon, which must be a world object: freed cubs fly to its place.
+  const float top = ViewHalfHeight();
+  const float bandHeight = kHudHeight + kHudOverTop;
+  eng::Object& hud = WorldCanvas(w, "CanvasHud", r.camera, {0, top + kHudOverTop - bandHeight / 2, 10},
+                                 {kHudWidth / kWorldCanvasScale, bandHeight / kWorldCanvasScale}, "Foreground", 0);
+  eng::Object& band = Child(w, "Band", &hud);
+  auto& bandImg = ImageOn(band, Picture(w, "panel"), {kHudWidth / kWorldCanvasScale, bandHeight / kWorldCanvasScale});
+  bandImg.type = eng::ImageType::Sliced;
+  bandImg.color = eng::Color::Hex(0x3B2A4F);
+  eng::Object& targetCanvas = WorldCanvas(w, "CanvasTarget", r.camera, {0, 0, 10}, {770, 1400}, "UI", 0);
   r.targetIcon = &Child(w, "Target_Icon", &targetCanvas,
-                        {kTargetIcon.x / kWorldCanvasScale, kTargetIcon.y / kWorldCanvasScale, 0});
+                        {kTargetIcon.x / kWorldCanvasScale, (top - kTargetBelowTop) / kWorldCanvasScale, 0});
   ImageOn(*r.targetIcon, Picture(w, "cub"), {72, 84});
 
   r.canvasTop = &w.CreateObject("CanvasTop");
