@@ -1,6 +1,7 @@
 // cubrescue: the command line, the choice of backend (an SDL window, or headless with SDL's
 // dummy video driver only when pixels are wanted), the loop, and a tidy exit.
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include <iostream>
 #include <memory>
@@ -60,6 +61,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
 void ApplyStorageOptions(const cub::AppOptions& o) {
   if (!o.assetsDirs.empty()) {
     std::vector<std::filesystem::path> roots(o.assetsDirs.begin(), o.assetsDirs.end());
+    eng::Log::Debug("Asset folders laid over the base, in search order: {}", fmt::join(o.assetsDirs, ", "));
     eng::Assets::SetRoots(std::move(roots));
   }
   if (o.dataDir) eng::Device::SetDataFolder(*o.dataDir);
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
   if (options.screenshot) loop.screenshot = *options.screenshot;
 
   if (options.headless) {
-    if (!loop.frames) loop.frames = cub::AppOptions::kDefaultHeadlessFrames;
+    if (!loop.frames) loop.frames = options.DefaultHeadlessFrames();
     std::shared_ptr<eng::RenderBackend> render;
     if (options.screenshot) {
       // Pixels without a display: SDL's dummy video driver and software renderer.

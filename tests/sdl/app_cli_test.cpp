@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -58,6 +60,18 @@ TEST_F(AppCli, HeadlessGalleryScreenshotIsAFullSizeVariedPicture) {
   EXPECT_GT(distinct, 500);
   SDL_FreeSurface(s);
   EXPECT_FALSE(fs::exists(dir / "audio.raw"));
+}
+
+TEST_F(AppCli, HeadlessScreenshotsAreTheSameBytesEveryRun) {
+  auto shoot = [&](const std::string& name) {
+    fs::path png = dir / name;
+    EXPECT_EQ(Run("--headless --gallery --seed 7 --frames 20 --screenshot " + png.string()), 0);
+    std::ifstream in(png, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string a = shoot("a.png"), b = shoot("b.png");
+  ASSERT_GT(a.size(), 10000u);
+  EXPECT_TRUE(a == b);
 }
 
 TEST_F(AppCli, UnknownOrBadOptionsExitWithTwo) {
