@@ -26,6 +26,12 @@ struct AppOptions {
 
   /// Frames a headless run plays when --frames is not given.
   static constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+  // ---- added by GC: a scripted or bot run ends itself; this only bounds it (30 minutes)
+  static constexpr std::uint64_t kPlayRunMaxFrames = 60ull * 60 * 30;
+  /// The frame budget of a headless run without --frames.
+  std::uint64_t DefaultHeadlessFrames() const {
+    return shotsFile || autoplay ? kPlayRunMaxFrames : kDefaultHeadlessFrames;
+  }
 };
 
 }  // namespace cub

@@ -4,6 +4,15 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "field/ball.h"
+#include "field/level_data.h"
+#include "flow/game_event.h"
+#include "play/mainscript.h"
+#include "platform/core/layers.h"
+#include "platform/core/object.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+
 namespace cub {
 
 std::string RunReportJson(const RunReport& r) {
@@ -23,6 +32,31 @@ std::string RunReportJson(const RunReport& r) {
   j["frames"] = r.frames;
   j["simulatedSeconds"] = std::round(r.simulatedSeconds * 1000.0) / 1000.0;
   return j.dump();
+}
+
+RunReport CollectRunReport(const eng::World& world) {
+  RunReport r;
+  if (mainscript* ms = mainscript::Instance()) {
+    r.level = ms->currentLevel;
+    r.stars = ms->stars;
+    ms->GetColorsInGame();  // the colours on the field now, by the game's own rule
+  }
+  r.status = ToString(GameEvent::GameStatus());
+  r.score = mainscript::Score;
+  r.movesLeft = int(LevelData::LimitAmount());
+  r.cubsRescued = LevelData::GetTargetCount();
+  r.cubsTotal = LevelData::GetTotalTargetCount();
+  // Bubbles hanging in the field: not the launcher's, not falling, not on their way out.
+  if (const eng::Object* field = world.Find("-Ball"))
+    for (const eng::Transform* t : field->transform().children()) {
+      const eng::Object& o = t->object();
+      const Ball* b = o.GetComponent<Ball>();
+      if (b && !o.IsDestroyed() && o.layer() == eng::layers::kBall && !b->falling && !b->_destroyStarted) ++r.bubblesLeft;
+    }
+  for (const auto& [key, colour] : mainscript::colorsDict) r.colorsInGame.push_back(ToString(colour));
+  r.frames = world.time().frameCount;
+  r.simulatedSeconds = world.time().time;
+  return r;
 }
 
 void PrintRunReport(const RunReport& r) {

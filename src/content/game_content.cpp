@@ -2,6 +2,7 @@
 
 #include "content/game_scene.h"
 #include "content/templates_field.h"
+#include "content/templates_launcher.h"
 
 namespace cub {
 
@@ -9,6 +10,7 @@ void RegisterGameContent() {
   RegisterFieldTemplates();
   RegisterGameScene();
   // Other subsystems' content registrations are called here, each on its own line.
+  RegisterLauncherContent();
 }
 
 }  // namespace cub

@@ -1,4 +1,4 @@
-#include "flow/pre_play_animation.h"
+#include "flow/game/pre_play_animation.h"
 
 #include "flow/clocks/clock_manager.h"
 #include "flow/game_event.h"

@@ -33,6 +33,8 @@ class RegisterListInGame : public eng::Component {
   eng::Ref<eng::Text> moves;   // scene: the moves left (with a disabled Outline and a clip)
   eng::Ref<PaoAni> paoAni;     // scene: the cannon
   eng::Ref<KumaAni> bearAni;   // scene: the bear
+  /// The ready-go banner (with PrePlayAnimation), handed to the text layer when it has none.
+  eng::Ref<eng::Object> readyGoBanner;
   bool _winStarted = false;
   eng::Ref<Ball> control;      // the bubble being shot, holder of the flight effect
   eng::Ref<eng::Object> effect;  // the current flight effect

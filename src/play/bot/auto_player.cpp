@@ -1,0 +1,134 @@
+#include "play/bot/auto_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "field/ball.h"
+#include "field/creator_ball.h"
+#include "field/item_kind.h"
+#include "field/level_data.h"
+#include "field/square.h"
+#include "play/bot/field_model.h"
+#include "play/draw_line_trace.h"
+#include "play/mainscript.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+
+namespace cub {
+namespace {
+
+constexpr float kTopAim = 5.9f;     // just below the highest point a release still shoots at
+constexpr float kLowAim = -2.3f;    // just above the lowest
+constexpr float kSideAim = 3.8f;    // just inside the walls
+constexpr float kAimStep = 0.05f;
+constexpr float kContactDistance = 0.55f;  // a shot's centre when it touches its target
+constexpr float kWallLimit = 3.5f;         // a shot's centre turns here at a wall
+constexpr float kSameHeight = 0.02f;
+
+// What a prediction is worth: freed cubs above all, then bubbles cleared, then keeping colours
+// together and digging towards the cubs.
+float Value(const FieldModel& m, int landing, const FieldModel::Outcome& o) {
+  float v = 100.f * float(o.cubs) + 4.f * float(o.popped) + 6.f * float(o.dropped) + 3.f * float(o.powerUps);
+  if (o.popped == 0) v += 2.f * float(o.sameNeighbours) - 3.f;
+  const eng::Vec2 at = m.cells()[std::size_t(landing)].pos;
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& c : m.cells())
+    if (c.occupied && c.type == ItemTypes::Cub) nearest = std::min(nearest, eng::Vec2::Distance(c.pos, at));
+  if (nearest < std::numeric_limits<float>::max()) v -= 0.3f * nearest;
+  return v;
+}
+
+ItemColor ColourOf(const Ball& b) { return b.itemKind() ? b.itemKind()->color : b.originalColor; }
+
+eng::Vec2 LauncherPlace(const eng::World& w) {
+  if (const auto* box = w.Find(Square::kCatapultName)) return box->transform().position();
+  return {};
+}
+
+}  // namespace
+
+const std::vector<eng::Vec2>& AutoPlayer::Candidates() {
+  static const std::vector<eng::Vec2> points = [] {
+    std::vector<eng::Vec2> p;
+    auto steps = [](float from, float to) { return int(std::lround((to - from) / kAimStep)); };
+    for (int i = steps(kLowAim, kTopAim); i >= 0; --i) p.push_back({-kSideAim, kLowAim + kAimStep * float(i)});
+    for (int i = 1, n = steps(-kSideAim, kSideAim); i < n; ++i) p.push_back({-kSideAim + kAimStep * float(i), kTopAim});
+    for (int i = 0, n = steps(kLowAim, kTopAim); i <= n; ++i) p.push_back({kSideAim, kTopAim - kAimStep * float(i)});
+    return p;
+  }();
+  return points;
+}
+
+int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2 aim) {
+  const eng::Vec2 start = LauncherPlace(w);
+  AimPoints points{start, start + eng::Vec2{0, 5}, start + eng::Vec2{0, 5}};
+  AimResults r;
+  const bool round = LevelData::GetTarget() == TargetType::Round;
+  // Twice, as the held pointer computes it before the release.
+  AimTrace::Draw(w, points, aim, 0, r, round);
+  AimTrace::Draw(w, points, aim, 0, r, round);
+  if (const Square* top = r.reverseMesh[0].get()) {
+    int i = model.IndexOf(top);
+    return i >= 0 && !model.cells()[std::size_t(i)].occupied ? i : -1;
+  }
+  const Ball* target = r.ballOnLine[0].get();
+  int ti = target ? model.IndexOf(target->square.get()) : -1;
+  if (ti < 0) return -1;
+  const eng::Vec2 t = model.cells()[std::size_t(ti)].pos;
+  eng::Vec2 from = start;
+  if (r.touchTheBorder[0]) from = {std::clamp(r.collidingPoints[0].x, -kWallLimit, kWallLimit), r.collidingPoints[0].y};
+  const eng::Vec2 contact = t - (t - from).Normalized() * kContactDistance;
+  int best = -1;
+  float bestDist = std::numeric_limits<float>::max();
+  for (int n : model.Neighbours(ti)) {
+    const auto& c = model.cells()[std::size_t(n)];
+    if (c.occupied) continue;
+    float d = eng::Vec2::Distance(c.pos, contact);
+    // Of two cells about as near, the snapping search takes the higher one.
+    bool tieHigher = best >= 0 && std::fabs(d - bestDist) <= kSameHeight && c.pos.y > model.cells()[std::size_t(best)].pos.y;
+    if (best < 0 || d < bestDist - kSameHeight || tieHigher) {
+      best = n;
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
+AutoPlayer::Choice AutoPlayer::Best(eng::World& w, const FieldModel& model, ItemColor color) {
+  Choice best;
+  for (const eng::Vec2& aim : Candidates()) {
+    int landing = PredictLanding(w, model, aim);
+    if (landing < 0) continue;
+    float v = Value(model, landing, model.Place(landing, color));
+    if (v > best.value) best = {aim, landing, v};
+  }
+  if (best.landing < 0) best.aim = {0, kTopAim};  // nothing predictable: straight up
+  return best;
+}
+
+std::optional<PlayCommand> AutoPlayer::Next(eng::World& w) {
+  const mainscript* ms = mainscript::Instance();
+  const creatorBall* grid = creatorBall::Instance();
+  const Square* launcher = ms ? ms->boxCatapults.get() : nullptr;
+  const Ball* current = launcher ? launcher->Busy() : nullptr;
+  if (!grid || !current) return std::nullopt;
+  FieldModel model = FieldModel::Snapshot(*grid);
+  Choice now = Best(w, model, ColourOf(*current));
+
+  const Square* nextBox = ms->boxSeconds.get();
+  const Ball* following = nextBox ? nextBox->Busy() : nullptr;
+  bool canSwap = following && !swappedSinceShot_ && LevelData::LimitAmount() > 1 && !current->colorBoost &&
+                 current->PowerUp() == Powerups::NONE && ColourOf(*following) != ColourOf(*current);
+  if (canSwap) {
+    Choice other = Best(w, model, ColourOf(*following));
+    if (other.value > now.value + 3.f) {
+      swappedSinceShot_ = true;
+      return PlayCommand{PlayCommand::Kind::Swap, {}};
+    }
+  }
+  swappedSinceShot_ = false;
+  return PlayCommand{PlayCommand::Kind::Aim, now.aim};
+}
+
+}  // namespace cub

@@ -1,0 +1,45 @@
+#pragma once
+// The first bot (--autoplay). For candidate aim points along the top and the side walls it
+// runs the aim line's own computation (AimTrace) to see which bubble, wall bounce or top-row
+// cell a shot there ends on, predicts the cell the shot snaps into, asks the field model what
+// that would pop and drop, and takes the best; when the next bubble would do clearly better,
+// it swaps first.
+#include <optional>
+#include <vector>
+
+#include "field/item_enums.h"
+#include "play/bot/play_driver.h"
+#include "platform/core/math.h"
+
+namespace eng {
+class World;
+}
+
+namespace cub {
+
+class FieldModel;
+
+class AutoPlayer {
+ public:
+  /// One candidate's prediction.
+  struct Choice {
+    eng::Vec2 aim;
+    int landing = -1;      // cell index in the field model, -1: no prediction
+    float value = -1e9f;
+  };
+
+  /// The next command for the field as it is now (the game accepts a shot).
+  std::optional<PlayCommand> Next(eng::World& w);
+
+  /// The aim points tried, in a fixed order: along the top (y 5.9) and up both side walls.
+  static const std::vector<eng::Vec2>& Candidates();
+  /// The cell (index in `model`) a shot aimed at `aim` is predicted to snap into, or -1.
+  static int PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2 aim);
+  /// The best candidate for a bubble of `color`.
+  static Choice Best(eng::World& w, const FieldModel& model, ItemColor color);
+
+ private:
+  bool swappedSinceShot_ = false;  // one swap per shot at most, so a refused swap cannot loop
+};
+
+}  // namespace cub

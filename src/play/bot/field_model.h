@@ -1,0 +1,61 @@
+#pragma once
+// A snapshot of the field as the bot reasons about it: the grid's cells with what sits in
+// them, the neighbourhood of the offset grid, and what a bubble of a colour placed in a cell
+// would pop (its same-coloured group of three or more, plus the power-up bubbles it sets off)
+// and drop (what no longer hangs from row 0 once those are gone).
+#include <cstdint>
+#include <vector>
+
+#include "field/item_enums.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace cub {
+
+class Square;
+class Ball;
+class creatorBall;
+
+class FieldModel {
+ public:
+  struct Cell {
+    int row = 0, col = 0;
+    eng::Vec2 pos;
+    eng::Ref<Square> square;
+    bool occupied = false;
+    ItemColor color{};
+    ItemTypes type = ItemTypes::Simple;
+    Powerups power = Powerups::NONE;
+  };
+  struct Outcome {
+    int popped = 0;    // burst by the match or by power-ups set off
+    int dropped = 0;   // cut off from the top and falling
+    int cubs = 0;      // cub bubbles among both
+    int sameNeighbours = 0;  // bubbles of the shot's colour touching the landing cell
+    int powerUps = 0;  // power-up bubbles set off
+  };
+
+  /// Reads the grid builder's cells.
+  static FieldModel Snapshot(const creatorBall& grid);
+
+  const std::vector<Cell>& cells() const { return cells_; }
+  /// The cell index at (row, col), or -1.
+  int IndexOf(int row, int col) const;
+  /// The cell index of a square, or -1.
+  int IndexOf(const Square* sq) const;
+  /// Indices of the grid neighbours of cell i (same row c - 1, c + 1; the rows above and below:
+  /// c - 1, c on an even row, c, c + 1 on an odd one).
+  std::vector<int> Neighbours(int i) const;
+  /// What placing a plain bubble of `color` in the empty cell `landing` does.
+  Outcome Place(int landing, ItemColor color) const;
+  /// Cubs still in the field.
+  int CubsLeft() const;
+
+ private:
+  std::vector<int> Ring(int i, int radius) const;
+  std::vector<Cell> cells_;
+  std::vector<int> index_;  // row * kColumns + col -> cell, -1 for none
+  int rows_ = 0;
+};
+
+}  // namespace cub

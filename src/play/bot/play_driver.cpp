@@ -1,0 +1,131 @@
+#include "play/bot/play_driver.h"
+
+#include "field/ball.h"
+#include "field/creator_ball.h"
+#include "field/level_data.h"
+#include "field/square.h"
+#include "field/wait_for_destroy_component.h"
+#include "flow/game_event.h"
+#include "play/change_button.h"
+#include "play/mainscript.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+
+namespace cub {
+
+bool LevelEnded() {
+  switch (GameEvent::GameStatus()) {
+    case GameState::WinProccess:
+    case GameState::OutOfMoves:
+    case GameState::PreFailed:
+    case GameState::GameOver:
+    case GameState::WinBanner:
+    case GameState::WinMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ReadyForShot(const eng::World& w) {
+  const mainscript* ms = mainscript::Instance();
+  const creatorBall* grid = creatorBall::Instance();
+  if (!ms || !grid || GameEvent::GameStatus() != GameState::Playing) return false;
+  if (ms->newBall || ms->newBall2 || ms->block || grid->levelMoving || Square::waitForAnim) return false;
+  if (w.FindObjectOfType<WaitForDestroyComponent>()) return false;
+  const Square* launcher = ms->boxCatapults.get();
+  const Ball* ready = launcher ? launcher->Busy() : nullptr;
+  return ready && ready->newBall;
+}
+
+bool FieldSettled(const eng::World& w) {
+  const mainscript* ms = mainscript::Instance();
+  const creatorBall* grid = creatorBall::Instance();
+  if (!ms || !grid) return true;  // no level: nothing can still happen
+  if (ms->newBall || ms->block || grid->levelMoving) return false;
+  if (GameEvent::GameStatus() == GameState::BlockedGame) return false;
+  if (w.FindObjectOfType<WaitForDestroyComponent>()) return false;
+  for (const Ball* b : w.FindObjectsOfType<Ball>(true))
+    if (b->falling) return false;
+  return true;
+}
+
+PlayDriver::PlayDriver(eng::World& w, Source source) : world_(w), source_(std::move(source)) {}
+
+void PlayDriver::Install() {
+  if (installed_) return;
+  installed_ = true;
+  // Before Input::BeginFrame (order 0), so the events pushed here count in this frame.
+  world_.AddHook(eng::Phase::Input, [this](float) { BeforeInput(); }, -100);
+}
+
+eng::Vec2 PlayDriver::ToScreen(eng::Vec2 p) const {
+  const eng::Camera* cam = eng::Camera::main(world_);
+  if (!cam) return p;
+  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
+  return {s.x, s.y};
+}
+
+void PlayDriver::Press(const PlayCommand& c) {
+  current_ = c;
+  eng::Vec2 at = c.point;
+  if (c.kind == PlayCommand::Kind::Swap) {
+    const auto* button = world_.FindObjectOfType<ChangeButton>();
+    at = button ? eng::Vec2(button->transform().position()) : eng::Vec2{};
+  }
+  screen_ = ToScreen(at);
+  movesBefore_ = LevelData::LimitAmount();
+  held_ = 0;
+  eng::Input::PushPointerDown(screen_);
+  phase_ = Phase::Holding;
+}
+
+void PlayDriver::Finish() {
+  phase_ = Phase::Done;
+  if (onFinished) onFinished();
+}
+
+void PlayDriver::BeforeInput() {
+  if (phase_ == Phase::Done) return;
+  if (++frames_ > kMaxFrames) return Finish();
+  if (const creatorBall* grid = creatorBall::Instance(); grid && !grid->loadError.empty()) return Finish();
+  switch (phase_) {
+    case Phase::WaitReady: {
+      if (LevelEnded()) {
+        phase_ = Phase::Settling;
+        break;
+      }
+      if (!ReadyForShot(world_)) return;
+      std::optional<PlayCommand> next = source_ ? source_(world_) : std::nullopt;
+      if (!next) {
+        phase_ = Phase::Settling;
+        break;
+      }
+      Press(*next);
+      return;
+    }
+    case Phase::Holding:
+      if (++held_ < kHoldFrames) return;
+      eng::Input::PushPointerUp(screen_);
+      phase_ = Phase::Released;
+      return;
+    case Phase::Released: {
+      // The release was read in the previous frame: a launch has spent a move by now.
+      const mainscript* ms = mainscript::Instance();
+      if (current_.kind == PlayCommand::Kind::Swap)
+        ++swaps_;
+      else if (LevelData::LimitAmount() < movesBefore_ || (ms && ms->newBall))
+        ++shotsFired_;
+      phase_ = Phase::WaitReady;
+      return;
+    }
+    case Phase::Settling:
+    case Phase::Done:
+      break;
+  }
+  if (phase_ == Phase::Settling && FieldSettled(world_)) Finish();
+}
+
+}  // namespace cub
