@@ -63,7 +63,7 @@ class Ball : public eng::Component {
   const ItemKind* _itemKind = nullptr;  // entry of the kinds table; never changed through here
   ItemColor originalColor = ItemColor::BLUE;  // colour at first switch-on or last SetColor
   std::vector<eng::Ref<eng::Object>> prefabList;  // attached objects made from kinds' prefabs
-  std::string cubGui = "cub_gui";  // picture shown while a freed cub flies to the counter
+  std::string cubGui = "cub";  // picture shown while a freed cub flies to the counter
   std::string waterEffect = "Effects/Prefabs/waterEffect";  // template of the water wave cell
   std::string LeafEffect = "Effects/Prefabs/leafEffect";    // template of the growing plant leaf
 

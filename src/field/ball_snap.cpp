@@ -42,7 +42,13 @@ eng::Co Ball::PullToMesh() {
   mainscript* ms = mainscript::Instance();
   if (ms)
     if (eng::Object* balls = ms->Balls.get()) transform().SetParent(&balls->transform(), true);
-  if (auto* rb = _rb.get()) world().Destroy(*rb);
+  // The body leaves; the bubble stays where the body is (not where interpolation drew it).
+  if (auto* rb = _rb.get()) {
+    eng::Vec2 at = rb->position();
+    rb->SetInterpolation(eng::RigidbodyInterpolation2D::None);
+    transform().SetPosition({at.x, at.y, transform().position().z});
+    world().Destroy(*rb);
+  }
   _rb.reset();
   co_await eng::FixedStep();
   _dropTarget = position();
@@ -73,7 +79,8 @@ eng::Co Ball::PullToMesh() {
 
   if (ms) ms->ConnectNearBallsGlobal();
   AfterStopBall();
-  if (chosen && ms) {
+  // A power-up may have taken this bubble away at once; then nothing is left to wobble.
+  if (chosen && ms && !object().IsDestroyed()) {
     ms->animTable.clear();
     PlayHitAnim(position(), ms->animTable);
   }

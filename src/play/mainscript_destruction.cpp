@@ -197,7 +197,12 @@ eng::Co mainscript::GrowEffect(eng::Ref<Ball> thisBall, Callback callback) {
       if (leaf) DrawAt(*leaf, SpriteOrder(*b) + 20);
     }
     eng::Ref<eng::Object> leafRef = leaves[i];
-    if (!watch->finished) co_await eng::Until([watch, leafRef] { return watch->finished || !leafRef; });
+    if (!watch->finished) {
+      // The awaiter is a named variable: g++ 12 may destroy a temporary of a co_await
+      // expression twice, which would drop the leaf watch's count once too often.
+      auto grown = eng::Until([watch, leafRef] { return watch->finished || !leafRef; });
+      co_await grown;
+    }
     if (Square* c = cells[i].get())
       if (Ball* b = c->Busy()) b->HideBallAndPrefabs();
     co_await eng::FixedStep();
@@ -321,7 +326,8 @@ eng::Co mainscript::SeekAndDestroyAloneBall() {
   StartSequence(getBallsForMesh());
   if (cub::creatorBall* grid = creatorBall.get()) grid->MoveLevelDown();
   co_await eng::EndOfFrame();
-  co_await eng::While([this] { return world().FindObjectOfType<WaitForDestroyComponent>() != nullptr; });
+  auto pending = eng::While([this] { return world().FindObjectOfType<WaitForDestroyComponent>() != nullptr; });
+  co_await pending;  // named, as in GrowEffect
   newBall = nullptr;
   if (GameEvent::GameStatus() == GameState::BlockedGame) GameEvent::SetGameStatus(GameState::Playing);
   SetColorsForNewBall();

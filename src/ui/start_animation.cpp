@@ -105,7 +105,10 @@ void StartAnimation::PlayAnimation(eng::Vec3 start, eng::Vec3 target, float rota
 }
 
 void StartAnimation::Landed() {
-  if (eng::Object* fx = world().Instantiate(landingEffect, transform().position(), 0)) world().Destroy(*fx, kLandingSeconds);
+  // The star is a widget: its landing effect goes beside it, on the same canvas.
+  eng::Transform* parent = transform().parent();
+  if (eng::Object* fx = world().Instantiate(landingEffect, transform().position(), 0, parent ? &parent->object() : nullptr))
+    world().Destroy(*fx, kLandingSeconds);
   _playing = false;
   PlayNext();
 }
