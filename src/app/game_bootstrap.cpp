@@ -2,6 +2,11 @@
 
 #include "app/app_options.h"
 #include "app/gallery.h"
+#include "app/report.h"
+#include "app/shots_player.h"
+#include "content/game_content.h"
+#include "content/game_scene.h"
+#include "flow/clocks/clock_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -12,6 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
 #include "platform/render/ui_factory.h"
+#include "platform/storage/settings.h"
 
 namespace cub {
 namespace {
@@ -47,6 +53,15 @@ bool StartGame(eng::World& world, const AppOptions& options) {
     world.LoadScene(kGallerySceneName);
     return true;
   }
+  RegisterGameContent();
+  ClockManager::Install(world);
+  if (options.level) {
+    // The level controller and the level reader take the level from the stored "OpenLevel",
+    // as they do when the map starts a level.
+    eng::Settings::SetInt("OpenLevel", *options.level);
+    world.LoadScene(kGameScene);
+    return StartScriptedPlay(world, options);  // ---- added by GC: --shots / --autoplay runs
+  }
   if (eng::Scenes::Find("map")) {
     world.LoadScene("map");
     return true;
@@ -55,6 +70,13 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   return true;
 }
 
-void FinishGame(eng::World&, const AppOptions&) {}
+void FinishGame(eng::World& world, const AppOptions& options) {
+  FinishScriptedPlay(world, options);  // ---- added by GC: the scripted run's report
+  if (!options.report || !options.level || options.shotsFile || options.autoplay) return;
+  RunReport r = CollectRunReport(world);
+  r.level = *options.level;
+  r.seed = options.seed.value_or(0);
+  PrintRunReport(r);
+}
 
 }  // namespace cub

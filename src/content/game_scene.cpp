@@ -264,6 +264,7 @@ void BuildBars(eng::World& w, GameSceneRefs& r) {
   text.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
   text.color = eng::Color::Hex(0x5A2D0C);
   error.SetActive(false);
+  r.creator->GetComponent<creatorBall>()->errorPanel = error.ref();
 }
 
 void BuildController(eng::World& w, GameSceneRefs& r) {

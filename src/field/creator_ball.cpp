@@ -278,9 +278,7 @@ void creatorBall::OnDestroy() {
 
 void creatorBall::ShowLoadError() {
   eng::Log::Error("The field was not built: {}", loadError);
-  eng::Object* panel = nullptr;
-  for (eng::Object* root : world().Roots())
-    if (eng::Transform* t = root->transform().Find("LevelError")) { panel = &t->object(); break; }
+  eng::Object* panel = errorPanel.get();
   if (!panel) return;
   if (auto* text = panel->GetComponentInChildren<eng::Text>(true)) text->text = loadError;
   panel->SetActive(true);

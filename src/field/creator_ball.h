@@ -64,6 +64,7 @@ class creatorBall : public eng::Component {
   bool firstMove = true;         // until the first scroll has ended in WaitForPopup
   int firstCol = 0, lastCol = 0; // scratch range of the last InitRanges
   std::string loadError;         // why the level could not be built; empty when it was
+  eng::Ref<eng::Object> errorPanel;  // scene: shown with loadError in its text when the level fails
 
   /// The cell at (row, col), both clamped into the level's grid; null before the grid exists.
   Square* GetSquare(int row, int col) const;

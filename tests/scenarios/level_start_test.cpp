@@ -12,9 +12,11 @@
 #include "field/square.h"
 #include "flow/game_state_base.h"
 #include "play/mainscript.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/render/text.h"
 #include "scenarios/scenario.h"
 
 namespace cub::test {
@@ -106,6 +108,26 @@ TEST(LevelStart, FirstScrollTurnsWaitForPopupIntoPrePlayBanner) {
   EXPECT_EQ(log.seen[0], GameState::WaitForPopup);
   EXPECT_EQ(log.seen[1], GameState::PrePlayBanner);
   EXPECT_EQ(log.Count(GameState::PrePlayBanner), 1);
+}
+
+TEST(LevelStart, AnUnreadableLevelBuildsNothingAndSaysWhy) {
+  eng::LogCapture log;
+  std::string text = LevelText(kSmallField);
+  text.replace(text.find("LIMIT 0/20"), 10, "LIMIT 20");  // one field where two are needed
+  Scenario s(text, Scenario::Options{.levelNumber = 7});
+  s.Frames(200);
+  creatorBall& grid = s.grid();
+  EXPECT_NE(grid.loadError.find("7"), std::string::npos) << grid.loadError;
+  EXPECT_NE(grid.loadError.find("line 3"), std::string::npos) << grid.loadError;
+  EXPECT_TRUE(log.Contains(grid.loadError));
+  EXPECT_TRUE(grid.squares.empty());
+  EXPECT_TRUE(s.FieldBalls().empty());
+  EXPECT_EQ(s.status(), GameState::WaitForPopup);  // play never starts on a broken field
+  eng::Object* panel = s.world().Find("LevelError");
+  ASSERT_NE(panel, nullptr) << "the message panel is shown (active)";
+  auto* message = panel->GetComponentInChildren<eng::Text>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text, grid.loadError);
 }
 
 struct ScrollCase {
