@@ -1,7 +1,6 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -18,12 +17,11 @@ RenderSystem::RenderSystem(World& world, std::shared_ptr<RenderBackend> backend)
     : world_(world), backend_(std::move(backend)) {}
 
 RenderSystem& RenderSystem::Install(World& world, std::shared_ptr<RenderBackend> backend) {
-  auto& rs = world.SetService(std::make_shared<RenderSystem>(world, std::move(backend)));
-  RenderSystem* p = &rs;
-  world.AddHook(Phase::Draw, [&world, p](float) {
-    // A later Install replaces the service; only the current system draws.
-    if (world.Service<RenderSystem>() == p) p->Draw();
-  });
+  auto sp = std::make_shared<RenderSystem>(world, std::move(backend));
+  std::weak_ptr<RenderSystem> weak = sp;
+  auto& rs = world.SetService(std::move(sp));
+  // A later Install replaces the service and frees this one; its hook then does nothing.
+  world.AddHook(Phase::Draw, [weak](float) { if (auto s = weak.lock()) s->Draw(); });
   return rs;
 }
 
