@@ -19,7 +19,6 @@ namespace cub {
 namespace {
 
 constexpr float kWidth = 540, kHeight = 960;  // canvas units (the default window)
-constexpr int kColumns = 7;
 constexpr float kHeader = 92, kFooter = 40;
 
 // Plays every clip once, one after another, and names the one playing.
@@ -84,13 +83,16 @@ void BuildGrid(eng::Object& root, eng::World& w) {
   auto* lib = eng::PictureLibrary::Of(w);
   if (!lib) return;
   const auto& names = lib->Names();
-  int rows = int((names.size() + kColumns - 1) / kColumns);
-  float cellW = kWidth / kColumns;
-  float cellH = std::min(cellW + 16, (kHeight - kHeader - kFooter) / float(std::max(1, rows)));
+  // Columns for cells about as tall as wide (7 for the 63 pictures of today).
+  const float area = kHeight - kHeader - kFooter;
+  const int columns = std::max(4, int(std::ceil(std::sqrt(float(names.size()) * kWidth / area))));
+  int rows = int((names.size() + std::size_t(columns) - 1) / std::size_t(columns));
+  float cellW = kWidth / float(columns);
+  float cellH = std::min(cellW + 16, area / float(std::max(1, rows)));
   float labelH = 15, pad = 3;
   float picture = std::min(cellW, cellH - labelH) - 2 * pad;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    int col = int(i) % kColumns, row = int(i) / kColumns;
+    int col = int(i) % columns, row = int(i) / columns;
     auto& cell = eng::ui::MakeImage(root, "Cell " + names[i], nullptr, eng::Color{1, 1, 1, (col + row) % 2 ? 0.06f : 0.11f});
     eng::ui::Place(cell, {0, 1}, {col * cellW, -kHeader - row * cellH}, {cellW, cellH});
     auto& img = eng::ui::MakeImage(cell.object(), names[i], lib->Find(names[i]));
@@ -113,7 +115,7 @@ void BuildGallery(eng::World& w) {
   cam.backgroundColor = eng::Color::Hex(0x22304F);
 
   auto& canvas = eng::ui::MakeCanvas(w, "GalleryCanvas", {kWidth, kHeight});
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.screenMatchMode = eng::ScreenMatchMode::Expand;  // all of it on any window
   BuildHeader(canvas.object());
   BuildGrid(canvas.object(), w);
 

@@ -3,6 +3,8 @@
 // the field behind it, and rectangles follow their anchors when the screen changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/button.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
@@ -163,6 +165,22 @@ TEST_F(Widgets, AnchoredRectanglesFollowTheScreen) {
   EXPECT_NEAR(quadOf(1).w, 1080, 0.01);
   EXPECT_NEAR(quadOf(1).h, 2340, 0.01);
   EXPECT_NEAR(canvas->scaleFactor(), 1, 1e-5);
+}
+
+TEST_F(Widgets, ReferenceResolutionScalesByTheChosenMatch) {
+  canvas->referenceResolution = {1080, 1920};
+  struct Case { int w, h; eng::ScreenMatchMode mode; float match, want; };
+  for (const Case& c : {Case{540, 960, eng::ScreenMatchMode::MatchWidthOrHeight, 0, 0.5f},
+                        Case{1080, 2340, eng::ScreenMatchMode::MatchWidthOrHeight, 1, 2340.f / 1920},
+                        Case{1536, 2048, eng::ScreenMatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(1536.f / 1080 * 2048 / 1920)},
+                        Case{1080, 2340, eng::ScreenMatchMode::Expand, 0, 1},
+                        Case{1536, 2048, eng::ScreenMatchMode::Expand, 0, 2048.f / 1920},
+                        Case{1536, 2048, eng::ScreenMatchMode::Shrink, 0, 1536.f / 1080}}) {
+    eng::Screen::SetResolution(c.w, c.h);
+    canvas->screenMatchMode = c.mode;
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->scaleFactor(), c.want, 1e-4) << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(Widgets, AnchoredPositionFollowsTweensOfTheTransform) {

@@ -24,9 +24,14 @@ float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();
   if (!root.isScreenSpace()) return 1;
   if (root.referenceResolution.x <= 0 || root.referenceResolution.y <= 0) return 1;
-  float lw = std::log2(float(Screen::width()) / root.referenceResolution.x);
-  float lh = std::log2(float(Screen::height()) / root.referenceResolution.y);
-  return std::exp2(mathf::Lerp(lw, lh, mathf::Clamp01(root.matchWidthOrHeight)));
+  float sw = float(Screen::width()) / root.referenceResolution.x;
+  float sh = float(Screen::height()) / root.referenceResolution.y;
+  switch (root.screenMatchMode) {
+    case ScreenMatchMode::Expand: return std::min(sw, sh);
+    case ScreenMatchMode::Shrink: return std::max(sw, sh);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
+  return std::exp2(mathf::Lerp(std::log2(sw), std::log2(sh), mathf::Clamp01(root.matchWidthOrHeight)));
 }
 
 bool Canvas::isSortingRoot() const {

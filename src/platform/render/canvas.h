@@ -19,6 +19,9 @@ class DrawList;
 struct ViewMapping;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+/// How a reference resolution scales with the screen: blend width and height matching, or keep
+/// the whole reference area visible (Expand), or fill the screen with it (Shrink).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas : public Component {
  public:
@@ -33,6 +36,7 @@ class Canvas : public Component {
 
   /// Scale with the screen: (0, 0) keeps one unit per pixel.
   Vec2 referenceResolution{0, 0};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   /// 0 matches the width, 1 the height, between blends them (logarithmically).
   float matchWidthOrHeight = 0;
 
