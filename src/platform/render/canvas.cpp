@@ -9,16 +9,8 @@
 #include "platform/render/rect_transform.h"
 #include "platform/render/renderer2d.h"
 #include "platform/render/screen.h"
-#include "platform/render/sorting_layers.h"
 
 namespace eng {
-
-Canvas::Canvas() : sortingRank_(SortingLayers::Rank("Default")), serial_(NextSortingSerial()) {}
-
-void Canvas::SetSortingLayer(std::string_view name) {
-  sortingLayer_ = name.empty() ? "Default" : std::string(name);
-  sortingRank_ = SortingLayers::Rank(sortingLayer_);
-}
 
 float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();

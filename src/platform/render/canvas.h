@@ -11,11 +11,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/sorting_place.h"
 
 namespace eng {
 
 class Graphic;
 class DrawList;
+class RendererRegistry;
 struct ViewMapping;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -23,14 +25,11 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 /// the whole reference area visible (Expand), or fill the screen with it (Shrink).
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-class Canvas : public Component {
+/// Sorting layer and order place a world-space canvas among sprites; screen canvases sort by
+/// order only.
+class Canvas : public Component, public SortingPlace {
  public:
-  Canvas();
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-  int sortingOrder = 0;
-  void SetSortingLayer(std::string_view name);
-  const std::string& sortingLayerName() const { return sortingLayer_; }
-  int sortingLayerRank() const { return sortingRank_; }
   /// A canvas inside another sorts on its own only when set.
   bool overrideSorting = false;
 
@@ -47,7 +46,6 @@ class Canvas : public Component {
   bool isSortingRoot() const;
   /// The canvas that decides how this one is drawn (itself for a root).
   const Canvas& rootCanvas() const;
-  std::uint64_t creationSerial() const { return serial_; }
 
   /// Places a screen-space canvas over the screen; nothing for world-space ones.
   void FitToScreen();
@@ -68,10 +66,7 @@ class Canvas : public Component {
   void CollectGraphics(std::vector<Entry>& out) const;
 
  private:
-  std::string sortingLayer_ = "Default";
-  int sortingRank_;
-  std::uint64_t serial_;
-  std::weak_ptr<class RendererRegistry> registry_;
+  std::weak_ptr<RendererRegistry> registry_;
 };
 
 /// Fades and switches off hits and interaction for a whole subtree of widgets.

@@ -3,24 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
-#include "platform/render/sorting_layers.h"
 
 namespace eng {
 
-std::uint64_t NextSortingSerial() {
-  static std::uint64_t next = 1;
-  return next++;
-}
-
-Renderer2D::Renderer2D() : sortingRank_(SortingLayers::Rank("Default")), serial_(NextSortingSerial()) {}
-
 Renderer2D::~Renderer2D() {
   if (auto r = registry_.lock()) r->Remove(this);
-}
-
-void Renderer2D::SetSortingLayer(std::string_view name) {
-  sortingLayer_ = name.empty() ? "Default" : std::string(name);
-  sortingRank_ = SortingLayers::Rank(sortingLayer_);
 }
 
 void Renderer2D::OnEnable() {
@@ -32,13 +19,6 @@ void Renderer2D::OnEnable() {
 void Renderer2D::OnDisable() {
   if (auto r = registry_.lock()) r->Remove(this);
   registry_.reset();
-}
-
-SortingGroup::SortingGroup() : sortingRank_(SortingLayers::Rank("Default")), serial_(NextSortingSerial()) {}
-
-void SortingGroup::SetSortingLayer(std::string_view name) {
-  sortingLayer_ = name.empty() ? "Default" : std::string(name);
-  sortingRank_ = SortingLayers::Rank(sortingLayer_);
 }
 
 void SortingGroup::OnEnable() {

@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/render/draw_command.h"
+#include "platform/render/sorting_place.h"
 
 namespace eng {
 
@@ -17,22 +18,14 @@ class Material;
 class DrawList;
 struct ViewMapping;
 
-class Renderer2D : public Component {
+class Renderer2D : public Component, public SortingPlace {
  public:
-  Renderer2D();
   ~Renderer2D() override;
 
-  /// Sorting layer by name (see SortingLayers); default "Default".
-  void SetSortingLayer(std::string_view name);
-  const std::string& sortingLayerName() const { return sortingLayer_; }
-  int sortingLayerRank() const { return sortingRank_; }
-  int sortingOrder = 0;
   /// Drawn only when visible (and enabled, and its object active).
   bool visible = true;
   /// Shared named values (shaders of the common engines); null for the default look.
   std::shared_ptr<Material> material;
-
-  std::uint64_t creationSerial() const { return serial_; }
 
   /// Appends this renderer's draw commands; called by the render system in drawing order.
   virtual void Emit(DrawList& out, const ViewMapping& view) = 0;
@@ -41,27 +34,15 @@ class Renderer2D : public Component {
   void OnDisable() override;
 
  private:
-  std::string sortingLayer_ = "Default";
-  int sortingRank_;
-  std::uint64_t serial_;
   std::weak_ptr<class RendererRegistry> registry_;
 };
 
 /// Sorts a subtree as one item at its own layer and order (the cub and its parachute).
-class SortingGroup : public Component {
+class SortingGroup : public Component, public SortingPlace {
  public:
-  SortingGroup();
-  void SetSortingLayer(std::string_view name);
-  const std::string& sortingLayerName() const { return sortingLayer_; }
-  int sortingLayerRank() const { return sortingRank_; }
-  int sortingOrder = 0;
-  std::uint64_t creationSerial() const { return serial_; }
   void OnEnable() override;
   void OnDisable() override;
  private:
-  std::string sortingLayer_ = "Default";
-  int sortingRank_;
-  std::uint64_t serial_;
   std::weak_ptr<class RendererRegistry> registry_;
 };
 
@@ -83,8 +64,5 @@ class RendererRegistry {
   std::vector<Renderer2D*> list_;
   std::vector<Canvas*> canvases_;
 };
-
-/// Creation counter shared by renderers, groups and canvases (the last sorting tie-break).
-std::uint64_t NextSortingSerial();
 
 }  // namespace eng
