@@ -74,8 +74,6 @@ void Square::TakeStayingBall(eng::Object& other) {
   if (auto* b = other.GetComponent<Ball>()) busy = b->ref<Ball>();
 }
 
-void Square::OnTriggerStay2D(eng::Collider2D& other) { TakeStayingBall(other.object()); }
-
 void Square::OnCollisionStay2D(const eng::Collision2D& c) { TakeStayingBall(c.gameObject()); }
 
 }  // namespace cub

@@ -63,8 +63,9 @@ class Square : public eng::Component {
   void Awake() override;
   /// Launcher slots: UnBusy when empty, InBusy when occupied, unless waitForAnim.
   void Update() override;
-  /// A lasting contact with a bubble ("ball" in its name) fills an empty cell directly.
-  void OnTriggerStay2D(eng::Collider2D& other) override;
+  /// A lasting collision with a bubble ("ball" in its name) fills an empty cell directly. Only
+  /// a solid contact counts: a cell's own box is a trigger, so a bubble flying through an
+  /// enabled cell does not claim it.
   void OnCollisionStay2D(const eng::Collision2D& c) override;
 
   /// waitForAnim back to false (tests start "a new process").
