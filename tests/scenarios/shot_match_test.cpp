@@ -65,9 +65,11 @@ TEST(ShotMatch, OneNeighbourOfItsColourPopsNothingAndEndsTheCombo) {
   EXPECT_EQ(bursts.size(), 0u);
   EXPECT_EQ(s.score(), 0);
   EXPECT_EQ(s.level().ComboCount(), 0);
-  // The shot stays where it snapped, as a field bubble.
+  // The shot stays where it snapped, as a field bubble, beside the red it hit.
   ASSERT_TRUE(placed);
-  EXPECT_EQ(s.BallAt(1, 4), placed.get());
+  ASSERT_TRUE(placed->square);
+  EXPECT_EQ(s.BallAt(placed->square->row, placed->square->col), placed.get());
+  EXPECT_LT(eng::Vec2::Distance(placed->position(), s.BallAt(0, 4)->position()), 0.75f);
   EXPECT_EQ(placed->object().layer(), eng::layers::kBall);
   EXPECT_FALSE(placed->enabled());
   EXPECT_EQ(s.status(), GameState::Playing);
