@@ -55,6 +55,9 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   }
   RegisterGameContent();
   ClockManager::Install(world);
+  // The first launch switches sound effects on (the economy's first-launch defaults write the
+  // same value); the level controller reads it when the scene starts.
+  if (!eng::Settings::HasKey("Sound")) eng::Settings::SetInt("Sound", 1);
   if (options.level) {
     // The level controller and the level reader take the level from the stored "OpenLevel",
     // as they do when the map starts a level.

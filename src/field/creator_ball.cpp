@@ -280,7 +280,8 @@ void creatorBall::ShowLoadError() {
   eng::Log::Error("The field was not built: {}", loadError);
   eng::Object* panel = errorPanel.get();
   if (!panel) return;
-  if (auto* text = panel->GetComponentInChildren<eng::Text>(true)) text->text = loadError;
+  if (auto* text = panel->GetComponentInChildren<eng::Text>(true))
+    text->text = "This level cannot be played.\n" + loadError;
   panel->SetActive(true);
 }
 

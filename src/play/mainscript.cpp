@@ -102,6 +102,8 @@ void mainscript::Update() {
     dropDownTime = 0;
     StartSequence(getBallsForMesh());
   }
+  // A level that could not be read has no field: no stars from its empty thresholds, no play.
+  if (cub::creatorBall* grid = creatorBall.get(); grid && !grid->loadError.empty()) return;
   StartEnable(Score);
   CheckStatus();
 }

@@ -127,7 +127,9 @@ TEST(LevelStart, AnUnreadableLevelBuildsNothingAndSaysWhy) {
   ASSERT_NE(panel, nullptr) << "the message panel is shown (active)";
   auto* message = panel->GetComponentInChildren<eng::Text>();
   ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->text, grid.loadError);
+  EXPECT_NE(message->text.find(grid.loadError), std::string::npos);
+  // Nothing of play starts either: no stars from the empty thresholds.
+  EXPECT_EQ(s.stars(), 0);
 }
 
 struct ScrollCase {
