@@ -253,6 +253,32 @@ eng::Object& BuildReadyGoBanner(eng::World& w, eng::Object& canvas) {
   return banner;
 }
 
+// "10 moves left!": pops up, holds, fades, and hides itself when its clip ends.
+eng::Object& BuildTenMovesBanner(eng::World& w, eng::Object& canvas) {
+  eng::Object& banner = Child(w, "Moves10Banner", &canvas, {0, 120, 0});
+  eng::RectOf(banner).SetSizeDelta({560, 110});
+  auto& text = banner.AddComponent<eng::Text>();
+  text.text = "10 moves left!";
+  text.fontSize = 56;
+  text.fontStyle = eng::FontStyle::Bold;
+  text.alignment = eng::TextAnchor::MiddleCenter;
+  text.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  text.color = eng::Color::Hex(0xFF5A4A);
+  banner.AddComponent<eng::Outline>().effectDistance = {3, -3};
+  auto& player = banner.AddComponent<eng::ClipPlayer>();
+  player.AddClip(Clip("show", 1.8f, eng::WrapMode::Once,
+                      {{"", eng::ClipProperty::Scale, Keys({{0, 0.2f}, {0.25f, 1.15f}, {0.4f, 1}, {1.8f, 1}})},
+                       {"", eng::ClipProperty::Alpha, Keys({{0, 1}, {1.4f, 1}, {1.8f, 0}})}}));
+  player.defaultClip = "show";
+  player.playAutomatically = true;
+  auto self = banner.ref();
+  player.finished.Subscribe(self, [self](const std::string&) {
+    if (auto* o = self.get()) o->SetActive(false);
+  });
+  banner.SetActive(false);
+  return banner;
+}
+
 // The moves text pulses twice when the ten-moves warning fires.
 void AddMovesWarningClip(eng::Text& moves) {
   auto& player = moves.object().AddComponent<eng::ClipPlayer>();
@@ -285,7 +311,10 @@ void BuildLauncherPart(eng::World& w, const GameSceneRefs& r) {
   }
   if (bear) flow.bearAni = bear->ref<KumaAni>();
   if (cannon) flow.paoAni = cannon->ref<PaoAni>();
-  if (r.canvasTop) flow.readyGoBanner = BuildReadyGoBanner(w, *r.canvasTop).ref();
+  if (r.canvasTop) {
+    flow.readyGoBanner = BuildReadyGoBanner(w, *r.canvasTop).ref();
+    flow.tenMovesBanner = BuildTenMovesBanner(w, *r.canvasTop).ref();
+  }
 }
 
 }  // namespace

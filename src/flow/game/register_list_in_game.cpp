@@ -72,7 +72,12 @@ void RegisterListInGame::RegisterPre10Move() {
 }
 
 void RegisterListInGame::Moves10Warring() {
-  if (auto* ui = UiFloatText::Instance()) ui->Pre10MovesLeftBanner();
+  auto* ui = UiFloatText::Instance();
+  if (ui && !ui->pre10MovesLeftBanner && tenMovesBanner) ui->pre10MovesLeftBanner = tenMovesBanner;
+  if (ui && ui->pre10MovesLeftBanner)
+    ui->Pre10MovesLeftBanner();
+  else if (auto* banner = tenMovesBanner.get())
+    banner->SetActive(true);
   if (auto* t = moves.get()) {
     t->color = eng::Color{1, 0, 0, 1};
     if (auto* outline = t->object().GetComponent<eng::Outline>()) outline->SetEnabled(true);

@@ -35,6 +35,8 @@ class RegisterListInGame : public eng::Component {
   eng::Ref<KumaAni> bearAni;   // scene: the bear
   /// The ready-go banner (with PrePlayAnimation), handed to the text layer when it has none.
   eng::Ref<eng::Object> readyGoBanner;
+  /// The ten-moves banner (it hides itself when its clip ends), handed over likewise.
+  eng::Ref<eng::Object> tenMovesBanner;
   bool _winStarted = false;
   eng::Ref<Ball> control;      // the bubble being shot, holder of the flight effect
   eng::Ref<eng::Object> effect;  // the current flight effect
