@@ -259,7 +259,8 @@ void creatorBall::Start() {
   if (!loaded) {
     loadError = loaded.error;
     ShowLoadError();
-    return;  // no field: nothing half-built
+    CreateOver.Clear();  // no field will be ready: this scene's handlers must not reach the next
+    return;              // no field: nothing half-built
   }
 
   StartSequence(MoveUpDownCor());
