@@ -23,8 +23,8 @@ class AppCli : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   // Runs the program with no display, no video driver hint and a "disk" audio driver that
   // would write a file if the program opened sound at all.
-  int Run(const std::string& args) {
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+  int Run(const std::string& args, const std::string& extraEnv = "") {
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + extraEnv + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
                       (dir / "audio.raw").string() + " CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY " --data-dir " +
                       (dir / "data").string() + " " + args + " > " + (dir / "out.txt").string() + " 2>&1";
     int rc = std::system(cmd.c_str());
@@ -37,6 +37,9 @@ TEST_F(AppCli, HeadlessRunsNeedNoDisplayAndNoSoundCard) {
   EXPECT_EQ(Run("--headless --frames 5"), 0);
   EXPECT_EQ(Run("--headless --gallery --frames 90"), 0);
   EXPECT_FALSE(fs::exists(dir / "audio.raw"));
+  // Even when the environment asks SDL for a window system, pictures come from the dummy driver.
+  ASSERT_EQ(Run("--headless --frames 2 --screenshot " + (dir / "x.png").string(), "SDL_VIDEODRIVER=x11 "), 0);
+  EXPECT_TRUE(fs::exists(dir / "x.png"));
 }
 
 TEST_F(AppCli, HeadlessGalleryScreenshotIsAFullSizeVariedPicture) {

@@ -27,7 +27,7 @@ bool SdlMixerBackend::Open() {
   };
   if (!tryOpen()) {
     Log::Warning("No sound device ({}); using the silent dummy audio driver", Mix_GetError());
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!tryOpen()) {
       Log::Warning("Audio could not be opened at all ({}); the game runs silently", Mix_GetError());
       return false;

@@ -44,7 +44,8 @@ SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlPlatform::~SdlPlatform() = default;
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& o) {
-  if (o.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // Override: a headless run must not follow an SDL_VIDEODRIVER that asks for a display.
+  if (o.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   // Pictures are scaled smoothly; the mouse stands in for the finger, so touches are not
   // turned into a second stream of mouse events and back.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
