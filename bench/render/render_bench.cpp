@@ -117,6 +117,16 @@ void BM_StartupGenerateArtAndSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupGenerateArtAndSounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_StartupGenerateArtOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(cub::art::BuildAll().size());
+}
+BENCHMARK(BM_StartupGenerateArtOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StartupGenerateSoundsOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(cub::sound::BuildAll().size());
+}
+BENCHMARK(BM_StartupGenerateSoundsOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Uploading every picture to the software renderer (what the first frames pay).
 void BM_StartupUploadAllPictures_Software(benchmark::State& state) {
   eng::SdlOptions o;

@@ -13,6 +13,9 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/image.h"
+#include "platform/render/material.h"
+#include "platform/render/rect_transform.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
@@ -157,6 +160,24 @@ TEST_F(SdlPixels, LatinAndChineseTextRenderWithRealGlyphs) {
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 300; ++x) differ += inked(x, 100 + y) != inked(x, 200 + y);
   EXPECT_GT(differ, 300);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(SdlPixels, SceneMaskCoversAllButItsHole) {
+  Open(540, 960);
+  auto& white = SpriteAt("white", {1, 1, 1, 1}, {0, 0}, 0);
+  white.transform().SetLocalScale({20, 20, 1});  // fills the view
+  auto& canvas = eng::ui::MakeCanvas(*world, "zoomCanvas");
+  auto& mask = eng::ui::MakeImage(canvas.object(), "Mask", nullptr, eng::Color::Black());
+  eng::RectOf(mask.object()).Stretch();
+  mask.material = std::make_shared<eng::Material>("UI/CircleMask");
+  mask.material->SetFloat("_Step", 7);  // half way: a hole of half the distance to the corners
+  SDL_Surface* s = Shoot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_GT(At(s, 270, 480).g, 200);      // the middle shows the scene
+  EXPECT_GT(At(s, 270 + 200, 480).g, 200);  // inside the hole (radius ~275)
+  EXPECT_LT(At(s, 5, 5).g, 20);           // corners covered
+  EXPECT_LT(At(s, 270, 940).g, 20);       // below the hole
   SDL_FreeSurface(s);
 }
 
