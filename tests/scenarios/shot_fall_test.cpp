@@ -34,8 +34,12 @@ TEST(ShotFall, CuttingAHangingGroupDropsItIntoTheCatcher) {
   eng::Ref<Ball> blue2 = s.BallAt(2, 6)->ref<Ball>();
   ASSERT_NE(Shoot(s, ItemColor::RED, CellPos(s, 1, 4)), nullptr);
 
-  // Falling: detached, on the falling layer, out of their cells.
+  // Falling: detached, on the falling layer, out of their cells; the scan comes 0.6 s after
+  // the run of three ends (the least wait; a run of n > 30 waits n / 50 s).
   ASSERT_TRUE(s.RunUntil([&] { return blue1 && blue1->falling; }, 600));
+  ASSERT_EQ(bursts.size(), 3u);
+  const double runEnd = double(bursts.entries().back().step) * 0.02;
+  EXPECT_NEAR(s.world().time().time - runEnd, 0.6, 0.04);
   EXPECT_TRUE(blue2 && blue2->falling);
   EXPECT_EQ(blue1->object().layer(), eng::layers::kFalling);
   EXPECT_EQ(blue1->object().tag(), "Destroy");

@@ -147,5 +147,20 @@ TEST(ShotFlight, AShotToTheTopBorderIgnoresBubblesOnTheWayAndSticksInRowZero) {
   EXPECT_TRUE(beside);
 }
 
+TEST(ShotFlight, ABubbleNamedBugStopsLikeAnyOther) {
+  // No bubble of the game is named so; a name never lets a shot pass through the field.
+  // The red pair hangs in row 2, far below the top border a pass-through shot would reach.
+  Scenario s(ShotLevel({"9 0 0 0 2 2 0 0 0 0 2", "0 0 0 0 2 0 0 0 0 0 0", "0 0 0 0 3 3 0 0 0 0 0"}));
+  Ball* ready = ReadyBall(s);
+  ASSERT_NE(ready, nullptr);
+  ready->object().SetName("ball_bug");
+  BurstLog bursts(s);
+  ASSERT_NE(Shoot(s, ItemColor::RED, CellPos(s, 3, 4)), nullptr);
+  ASSERT_TRUE(Resolve(s));
+  EXPECT_EQ(bursts.size(), 3u);
+  EXPECT_EQ(s.BallAt(2, 4), nullptr);
+  EXPECT_EQ(s.BallAt(2, 5), nullptr);
+}
+
 }  // namespace
 }  // namespace cub::test

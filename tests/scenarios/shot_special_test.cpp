@@ -10,6 +10,7 @@
 #include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/render/text.h"
 #include "scenarios/scenario.h"
 #include "scenarios/shot_helpers.h"
 
@@ -106,6 +107,28 @@ TEST(ShotSpecial, ABubbleLeftAfterAWinIsPushedOffFor500) {
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_EQ(s.score(), 500);
   EXPECT_GE(s.time(), 0.6);
+}
+
+TEST(ShotSpecial, ABurstShowsItsScoreInItsColourForOneSecond) {
+  Scenario s(ShotLevel({"9 0 0 0 3 2 0 0 0 0 2"}));
+  ReadyBall(s);
+  Ball* red = s.BallAt(0, 4);
+  red->Destroy(true, {}, {}, false);
+  eng::Object* canvas = s.world().Find("CanvasScore");
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(canvas->transform().childCount(), 1);
+  eng::Object& popup = canvas->transform().GetChild(0).object();
+  auto* text = popup.GetComponentInChildren<eng::Text>(true);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, "20");
+  EXPECT_NEAR(text->color.r, 255 / 255.f, 1e-4f);
+  EXPECT_NEAR(text->color.g, 61 / 255.f, 1e-4f);
+  EXPECT_NEAR(text->color.b, 130 / 255.f, 1e-4f);
+  eng::Ref<eng::Object> shown = popup.ref();
+  s.Frames(55);
+  EXPECT_TRUE(shown);
+  s.Frames(10);
+  EXPECT_FALSE(shown);
 }
 
 }  // namespace
