@@ -114,6 +114,7 @@ eng::Object& Blast(eng::World& w, std::string name, std::string_view picture, en
   eng::tween::Scale(o, {reach, reach, 1}, 0.35f).SetEase(eng::Ease::OutCubic);
   (void)ring;
   eng::Object& core = w.CreateObject("Core", &o);
+  core.transform().SetLocalScale({0.35f, 0.35f, 1});  // the ring spans the reach, the core stays small
   Sprite(core, picture, eng::Color::White(), 1);
   auto& sparks = Sparkles(o, tint, 16, 5.f, 0.6f);
   sparks.main.loop = true;

@@ -20,6 +20,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/clip_player.h"
 
 namespace cub {
 
@@ -105,7 +106,7 @@ void Ball::StartBall(eng::Vec3 worldPos, Ball* targetBall_, bool touchTheBorder_
         if (!extra) continue;
         extra->num = k;
         extra->SetupBall(true, 1, _itemKind);
-        extra->StopAllSequences();
+        for (auto* clips : extra->object().GetComponentsInChildren<eng::ClipPlayer>(true)) clips->Stop();
         extra->SetPowerUp(Powerups::TRIPLE);
         if (auto* c = extra->circleCollider.get()) c->SetEnabled(false);
         eng::Vec2 aim = ms->collidingPoints[std::size_t(k)];
