@@ -39,7 +39,7 @@ constexpr float kCannonTurnAbovePivot = 0.56f;  // the picture's turn point lies
 constexpr float kBaseBelowTurn = 0.28f;         // the stand's breech point lies 28 px above its middle
 constexpr float kBearScale = 0.6f;
 constexpr eng::Vec3 kBearOffset{0.25f, 0.05f, 0};  // in "kuma"
-constexpr float kDotScale = 0.6f;
+constexpr float kDotScale = 0.85f;
 constexpr eng::Vec3 kSwapBadgeOffset{0.42f, -0.3f, 0};  // from the next-bubble box
 constexpr float kSwapRadius = 0.5f;
 constexpr float kCubScale = 0.5f;
@@ -61,6 +61,21 @@ eng::SpriteRenderer& SpriteOn(eng::Object& o, eng::PictureRef pic, std::string_v
   sr.SetSortingLayer(layer);
   sr.sortingOrder = order;
   return sr;
+}
+
+// A bold outlined text filling a box on o.
+eng::Text& OutlinedText(eng::Object& o, std::string text, int size, eng::Vec2 box, eng::TextAnchor align,
+                        eng::Color colour, float outline) {
+  eng::RectOf(o).SetSizeDelta(box);
+  auto& t = o.AddComponent<eng::Text>();
+  t.text = std::move(text);
+  t.fontSize = size;
+  t.fontStyle = eng::FontStyle::Bold;
+  t.alignment = align;
+  t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  t.color = colour;
+  o.AddComponent<eng::Outline>().effectDistance = {outline, -outline};
+  return t;
 }
 
 // A curve through (time, value) points with flat tangents.
@@ -217,15 +232,8 @@ void BuildTargetIcon(eng::World& w, eng::Object& iconObj) {
   icon.targets = {Picture(w, "ball_red"), Picture(w, "ball_rainbow"), Picture(w, "cub")};
   eng::Object& count = Child(w, "TargetCount", iconObj.transform().parent() ? &iconObj.transform().parent()->object() : nullptr,
                              iconObj.transform().localPosition() + eng::Vec3{110, -6, 0});
-  eng::RectOf(count).SetSizeDelta({140, 60});
-  auto& text = count.AddComponent<eng::Text>();
-  text.fontSize = 40;
-  text.fontStyle = eng::FontStyle::Bold;
-  text.alignment = eng::TextAnchor::MiddleLeft;
-  text.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
-  text.color = eng::Color::Hex(0xFFF3D6);
-  count.AddComponent<eng::Outline>().effectDistance = {2, -2};
-  icon.counter = text.ref<eng::Text>();
+  icon.counter = OutlinedText(count, "", 40, {140, 60}, eng::TextAnchor::MiddleLeft, eng::Color::Hex(0xFFF3D6), 2)
+                     .ref<eng::Text>();
 }
 
 eng::Object& BuildReadyGoBanner(eng::World& w, eng::Object& canvas) {
@@ -237,15 +245,7 @@ eng::Object& BuildReadyGoBanner(eng::World& w, eng::Object& canvas) {
   img.sprite = Picture(w, "ribbon");
   img.raycastTarget = false;
   eng::Object& label = Child(w, "text", &banner, {0, 14, 0});
-  eng::RectOf(label).SetSizeDelta({600, 100});
-  auto& text = label.AddComponent<eng::Text>();
-  text.text = "Ready, Go!";
-  text.fontSize = 64;
-  text.fontStyle = eng::FontStyle::Bold;
-  text.alignment = eng::TextAnchor::MiddleCenter;
-  text.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
-  text.color = eng::Color::Hex(0xFFF8E7);
-  label.AddComponent<eng::Outline>().effectDistance = {3, -3};
+  OutlinedText(label, "Ready, Go!", 64, {600, 100}, eng::TextAnchor::MiddleCenter, eng::Color::Hex(0xFFF8E7), 3);
   auto& anim = banner.AddComponent<PrePlayAnimation>();
   anim.readyGoText = label.ref();
   anim.bgImage = bg.ref();
@@ -256,15 +256,7 @@ eng::Object& BuildReadyGoBanner(eng::World& w, eng::Object& canvas) {
 // "10 moves left!": pops up, holds, fades, and hides itself when its clip ends.
 eng::Object& BuildTenMovesBanner(eng::World& w, eng::Object& canvas) {
   eng::Object& banner = Child(w, "Moves10Banner", &canvas, {0, 120, 0});
-  eng::RectOf(banner).SetSizeDelta({560, 110});
-  auto& text = banner.AddComponent<eng::Text>();
-  text.text = "10 moves left!";
-  text.fontSize = 56;
-  text.fontStyle = eng::FontStyle::Bold;
-  text.alignment = eng::TextAnchor::MiddleCenter;
-  text.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
-  text.color = eng::Color::Hex(0xFF5A4A);
-  banner.AddComponent<eng::Outline>().effectDistance = {3, -3};
+  OutlinedText(banner, "10 moves left!", 56, {560, 110}, eng::TextAnchor::MiddleCenter, eng::Color::Hex(0xFF5A4A), 3);
   auto& player = banner.AddComponent<eng::ClipPlayer>();
   player.AddClip(Clip("show", 1.8f, eng::WrapMode::Once,
                       {{"", eng::ClipProperty::Scale, Keys({{0, 0.2f}, {0.25f, 1.15f}, {0.4f, 1}, {1.8f, 1}})},

@@ -8,6 +8,7 @@
 #include "flow/game_event.h"
 #include "play/change_button.h"
 #include "play/mainscript.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -80,6 +81,10 @@ void PlayDriver::Press(const PlayCommand& c) {
   held_ = 0;
   eng::Input::PushPointerDown(screen_);
   phase_ = Phase::Holding;
+  if (c.kind == PlayCommand::Kind::Swap)
+    eng::Log::Debug("PlayDriver: frame {} presses the swap button", world_.time().frameCount + 1);
+  else
+    eng::Log::Debug("PlayDriver: frame {} aims at ({}, {})", world_.time().frameCount + 1, c.point.x, c.point.y);
 }
 
 void PlayDriver::Finish() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -28,6 +29,8 @@ eng::Co Cub::Fall() {
   if (auto* g = sg.get()) g->sortingOrder = int(x * 100);
   const double startTime = world().time().time;
   const eng::Vec3 startPos = transform().position();
+  eng::Log::Debug("Cub: frame {} freed at ({}, {}), lands at ({}, {})", world().time().frameCount, startPos.x,
+                  startPos.y, x, y);
   float fraction = 0;
   while (fraction < 1) {
     fraction = float((world().time().fixedTime - startTime) / kFallSeconds);
