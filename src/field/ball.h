@@ -240,12 +240,12 @@ class Ball : public eng::Component {
   eng::Vec3 position() const;
 
  private:
+  /// The bubble's physics body, added when it has none (launcher and falling bubbles).
+  eng::Rigidbody2D& Body();
   /// Plays an animation clip of the bubble's clip player, if it has one.
   void PlayClip(std::string_view clip);
 
   eng::SequenceHandle cubIdle_;  // the cub idle sequence, started once
-  eng::SequenceHandle wobble_;   // the hit wobble in progress
-  bool powerUpSequenceRan_ = false;
 };
 
 /// Adds a kind's attached object to a bubble (shared by Ball and the grid builder).

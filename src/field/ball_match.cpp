@@ -144,11 +144,7 @@ void Ball::StartFall() {
   setTarget = false;
   transform().SetParent(nullptr, true);
   object().SetLayer(eng::layers::kFalling);
-  eng::Rigidbody2D* rb = _rb.get();
-  if (!rb) {
-    rb = &object().AddComponent<eng::Rigidbody2D>();
-    _rb = rb->ref<eng::Rigidbody2D>();
-  }
+  eng::Rigidbody2D* rb = &Body();
   rb->SetBodyType(eng::RigidbodyType2D::Dynamic);
   rb->SetGravityScale(1);
   rb->SetFreezeRotation(true);

@@ -40,17 +40,20 @@ void Ball::Start() {
 
 eng::Vec3 Ball::position() const { return transform().position(); }
 
+eng::Rigidbody2D& Ball::Body() {
+  if (eng::Rigidbody2D* rb = _rb.get()) return *rb;
+  auto& rb = object().AddComponent<eng::Rigidbody2D>();
+  _rb = rb.ref<eng::Rigidbody2D>();
+  return rb;
+}
+
 void Ball::SetupBall(bool newball, std::int32_t row, const ItemKind* kind) {
   if (newball) {
     object().SetLayer(eng::layers::kNewBall);
     SetEnabled(true);
     if (auto* cam = eng::Camera::main(world())) transform().SetParent(&cam->transform(), true);
     if (auto* c = circleCollider.get()) c->SetEnabled(false);
-    eng::Rigidbody2D* rb = _rb.get();
-    if (!rb) {
-      rb = &object().AddComponent<eng::Rigidbody2D>();
-      _rb = rb->ref<eng::Rigidbody2D>();
-    }
+    eng::Rigidbody2D* rb = &Body();
     rb->SetInterpolation(eng::RigidbodyInterpolation2D::Interpolate);
     rb->SetGravityScale(0);
     return;

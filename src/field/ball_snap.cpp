@@ -146,7 +146,7 @@ void Ball::PlayHitAnimCorStart(eng::Vec3 newBallPos, float force, HitAnimTable& 
   if (!Recorded(animTable, this)) animTable.push_back(ref<Ball>());
   if (_animStarted) return;
   _animStarted = true;
-  wobble_ = StartSequence(PlayHitAnimCor(newBallPos, force));
+  StartSequence(PlayHitAnimCor(newBallPos, force));
 }
 
 eng::Co Ball::PlayHitAnimCor(eng::Vec3 newBallPos, float force) {
