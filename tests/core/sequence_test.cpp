@@ -127,7 +127,8 @@ TEST(Sequence, ConditionWaitsAndWaitingOnAnotherSequence) {
   bool flag = false;
   std::vector<int> order;
   auto waiter = [](bool* f, std::vector<int>* o) -> Co {
-    co_await eng::Until([f] { return *f; });
+    auto ready = eng::Until([f] { return *f; });
+    co_await ready;
     o->push_back(1);
   };
   auto seq = h.StartSequence(waiter(&flag, &order));
@@ -142,6 +143,25 @@ TEST(Sequence, ConditionWaitsAndWaitingOnAnotherSequence) {
   world.Tick(1 / 60.f);
   world.Tick(1 / 60.f);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// A condition whose predicate owns shared state: every copy of it must be released exactly once
+// (g++ 12 duplicates temporaries in co_await operands, hence the named wait).
+TEST(Sequence, ConditionWaitReleasesWhatItsPredicateOwns) {
+  World world;
+  auto& h = world.CreateObject("H").AddComponent<Host>();
+  auto flag = std::make_shared<bool>(false);
+  auto waiter = [](std::shared_ptr<bool> f) -> Co {
+    auto ready = eng::Until([f] { return *f; });
+    co_await ready;
+  };
+  h.StartSequence(waiter(flag));
+  world.Tick(1 / 60.f);
+  EXPECT_GT(flag.use_count(), 1);
+  *flag = true;
+  world.Tick(1 / 60.f);
+  world.Tick(1 / 60.f);
+  EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST(Sequence, ASequenceThatDestroysItsOwnObjectStopsAtItsNextWait) {

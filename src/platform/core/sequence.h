@@ -1,9 +1,16 @@
 #pragma once
 // Timed sequences as C++20 coroutines. A function returning Co can wait with
 //   co_await NextFrame();  co_await EndOfFrame();  co_await FixedStep();
-//   co_await Seconds(0.5f); co_await Until([&]{ return done; });  co_await OtherSequence();
+//   co_await Seconds(0.5f);  co_await OtherSequence();
+//   auto ready = Until([&] { return done; });  co_await ready;
 // and is started by a component (Component::StartSequence), which owns it: the sequence stops
 // when the owner's object is destroyed or deactivated.
+//
+// g++ 12 may destroy a temporary inside a co_await operand twice (a lambda closure passed to a
+// call in the operand is copied bitwise and both copies are destroyed). So keep non-trivial
+// temporaries out of co_await expressions: condition waits must be named first (awaiting the
+// temporary does not compile), and child sequences take their non-trivial arguments from named
+// locals.
 //
 // Awaiting a child Co starts it inline from await_suspend and resumes the parent directly when
 // the child finishes at once, so a loop over children that finish immediately never grows the
@@ -167,13 +174,20 @@ inline WaitAwaiter FixedStep() { return {Waiter{.kind = WaitKind::FixedStep}}; }
 inline WaitAwaiter Seconds(float s) { return {Waiter{.kind = WaitKind::Seconds, .target = s}}; }
 /// Like Seconds, in unscaled time (runs while the time scale is 0).
 inline WaitAwaiter SecondsRealtime(float s) { return {Waiter{.kind = WaitKind::SecondsRealtime, .target = s}}; }
+/// A condition wait; only a named one can be awaited (see the note at the top of this file).
+class [[nodiscard]] ConditionWait {
+ public:
+  explicit ConditionWait(std::function<bool()> ready) : a_{Waiter{.kind = WaitKind::Condition, .ready = std::move(ready)}} {}
+  WaitAwaiter& operator co_await() & { return a_; }
+  WaitAwaiter operator co_await() && = delete;  // name the wait first: auto w = Until(...); co_await w;
+ private:
+  WaitAwaiter a_;
+};
 /// Checked once a frame from the next frame on; resumes when pred() is true.
-inline WaitAwaiter Until(std::function<bool()> pred) {
-  return {Waiter{.kind = WaitKind::Condition, .ready = std::move(pred)}};
-}
+inline ConditionWait Until(std::function<bool()> pred) { return ConditionWait(std::move(pred)); }
 /// Resumes when pred() turns false.
-inline WaitAwaiter While(std::function<bool()> pred) {
-  return {Waiter{.kind = WaitKind::Condition, .ready = [p = std::move(pred)] { return !p(); }}};
+inline ConditionWait While(std::function<bool()> pred) {
+  return ConditionWait([p = std::move(pred)] { return !p(); });
 }
 
 }  // namespace eng
