@@ -22,9 +22,7 @@ constexpr float kTopAim = 5.9f;     // just below the highest point a release st
 constexpr float kLowAim = -2.3f;    // just above the lowest
 constexpr float kSideAim = 3.8f;    // just inside the walls
 constexpr float kAimStep = 0.05f;
-constexpr float kContactDistance = 0.55f;  // a shot's centre when it touches its target
 constexpr float kWallLimit = 3.5f;         // a shot's centre turns here at a wall
-constexpr float kSameHeight = 0.02f;
 
 // What a prediction is worth: freed cubs above all, then bubbles cleared, then keeping colours
 // together and digging towards the cubs.
@@ -60,6 +58,63 @@ const std::vector<eng::Vec2>& AutoPlayer::Candidates() {
   return points;
 }
 
+namespace {
+
+constexpr float kShotRadius = 0.275f;             // a flying bubble's circle
+constexpr eng::Vec2 kBallHalfBox{0.344f, 0.234f};  // a field bubble's contact box, half size
+constexpr eng::Vec2 kCellHalfBox{0.335f, 0.29f};   // a cell's box, half size
+constexpr float kStepTravel = 0.35f;               // a shot's travel in one physics step
+
+bool CircleTouchesBox(eng::Vec2 c, float r, eng::Vec2 centre, eng::Vec2 half) {
+  eng::Vec2 nearest{std::clamp(c.x, centre.x - half.x, centre.x + half.x),
+                    std::clamp(c.y, centre.y - half.y, centre.y + half.y)};
+  return (c - nearest).SqrLength() <= r * r;
+}
+
+// Where the shot's centre is when it stops against the target: its circle touching the
+// target's contact box, on the way in from `from`.
+eng::Vec2 ContactPoint(eng::Vec2 from, eng::Vec2 target) {
+  const eng::Vec2 u = (target - from).Normalized();
+  const float length = eng::Vec2::Distance(from, target);
+  for (float d = 0; d < length; d += kStepTravel * 0.1f) {
+    eng::Vec2 p = from + u * d;
+    if (CircleTouchesBox(p, kShotRadius, target, kBallHalfBox)) return p;
+  }
+  return target;
+}
+
+// The snapping search around the contact point over the cells whose boxes are switched on (the
+// target's ring and row 0): the nearest box under the centre if free, else widening circles in
+// which the highest free cell wins, the later of two equally high ones.
+int Snap(const FieldModel& model, int target, eng::Vec2 at) {
+  std::vector<int> open = model.Neighbours(target);
+  for (int i = 0; i < int(model.cells().size()); ++i)
+    if (model.cells()[std::size_t(i)].row == 0) open.push_back(i);
+  std::sort(open.begin(), open.end());
+  open.erase(std::unique(open.begin(), open.end()), open.end());
+  const auto& cells = model.cells();
+  for (float r = 0.2f; r < 3.f; r += 0.2f) {
+    int nearest = -1;
+    float nearestDist = std::numeric_limits<float>::max();
+    for (int i : open)
+      if (CircleTouchesBox(at, 0.1f, cells[std::size_t(i)].pos, kCellHalfBox)) {
+        float d = eng::Vec2::Distance(at, cells[std::size_t(i)].pos);
+        if (d < nearestDist) nearest = i, nearestDist = d;
+      }
+    if (nearest >= 0 && !cells[std::size_t(nearest)].occupied) return nearest;
+    int best = -1;
+    for (int i : open) {
+      const auto& c = cells[std::size_t(i)];
+      if (c.occupied || !CircleTouchesBox(at, r, c.pos, kCellHalfBox)) continue;
+      if (best < 0 || c.pos.y >= cells[std::size_t(best)].pos.y) best = i;
+    }
+    if (best >= 0) return best;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2 aim) {
   const eng::Vec2 start = LauncherPlace(w);
   AimPoints points{start, start + eng::Vec2{0, 5}, start + eng::Vec2{0, 5}};
@@ -75,24 +130,15 @@ int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2
   const Ball* target = r.ballOnLine[0].get();
   int ti = target ? model.IndexOf(target->square.get()) : -1;
   if (ti < 0) return -1;
-  const eng::Vec2 t = model.cells()[std::size_t(ti)].pos;
+  // A direct shot flies from the launcher at the target's centre; one off a wall first flies
+  // towards the pointer and turns for the target where its centre reaches the wall's limit.
   eng::Vec2 from = start;
-  if (r.touchTheBorder[0]) from = {std::clamp(r.collidingPoints[0].x, -kWallLimit, kWallLimit), r.collidingPoints[0].y};
-  const eng::Vec2 contact = t - (t - from).Normalized() * kContactDistance;
-  int best = -1;
-  float bestDist = std::numeric_limits<float>::max();
-  for (int n : model.Neighbours(ti)) {
-    const auto& c = model.cells()[std::size_t(n)];
-    if (c.occupied) continue;
-    float d = eng::Vec2::Distance(c.pos, contact);
-    // Of two cells about as near, the snapping search takes the higher one.
-    bool tieHigher = best >= 0 && std::fabs(d - bestDist) <= kSameHeight && c.pos.y > model.cells()[std::size_t(best)].pos.y;
-    if (best < 0 || d < bestDist - kSameHeight || tieHigher) {
-      best = n;
-      bestDist = d;
-    }
+  const eng::Vec2 dir = (aim - start).Normalized();
+  if (r.touchTheBorder[0] && std::fabs(dir.x) > 1e-4f) {
+    float wallX = dir.x > 0 ? kWallLimit : -kWallLimit;
+    from = start + dir * ((wallX - start.x) / dir.x);
   }
-  return best;
+  return Snap(model, ti, ContactPoint(from, model.cells()[std::size_t(ti)].pos));
 }
 
 AutoPlayer::Choice AutoPlayer::Best(eng::World& w, const FieldModel& model, ItemColor color) {
