@@ -10,6 +10,7 @@
 #include "field/square.h"
 #include "play/boost_variables.h"
 #include "play/draw_line.h"
+#include "play/line_point.h"
 #include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -134,6 +135,55 @@ TEST(AimLine, TripleBubbleShowsThreeLines) {
   // The side lines aim 1.5 right and left of the pointer: they end on other bubbles.
   EXPECT_NE(ms.ballOnLine()[1].get(), ms.ballOnLine()[0].get());
   EXPECT_NE(ms.ballOnLine()[2].get(), ms.ballOnLine()[0].get());
+}
+
+}  // namespace
+}  // namespace cub::test
+
+namespace cub::test {
+namespace {
+
+TEST(AimLine, DotsCrawlWhileThePointerRestsAndAreReplacedWhenItMoves) {
+  Scenario s(PlayLevel(kFullField, 20));
+  ASSERT_TRUE(s.Settle());
+  Aim(s, {0, 3});
+  DrawLine& line = AimLine(s);
+  eng::Object* dot = line.pointers[0][2].get();
+  ASSERT_TRUE(dot && dot->activeSelf());
+  auto* lp = dot->GetComponent<LinePoint>();
+  const eng::Vec2 home = lp->startPoint;
+  s.Frames(12);
+  const eng::Vec2 now = dot->transform().position();
+  // 1.7 units a second for 13 frames: these 12 and the one it was placed in.
+  EXPECT_NEAR(eng::Vec2::Distance(now, home), 1.7f * 13 / 60, 0.005f) << "crawling towards the next dot";
+  EXPECT_LT(eng::Vec2::Distance(now, lp->nextPoint), eng::Vec2::Distance(home, lp->nextPoint));
+  s.Frames(12);  // past the next dot's place (2/3 apart): back near its own place
+  EXPECT_LT(eng::Vec2::Distance(dot->transform().position(), home), 0.2f);
+
+  s.MoveTo({0.5f, 3});  // moving the pointer places the dots afresh
+  // Placed at its new place this frame; it has crawled one frame's step since.
+  EXPECT_LT(eng::Vec2::Distance(dot->transform().position(), lp->startPoint), 1.7f / 60 + 1e-4f);
+  EXPECT_NE(lp->startPoint, home);
+}
+
+TEST(AimLine, TheReleasedShotFollowsTheLinesResults) {
+  Scenario s(PlayLevel(kFullField, 20));
+  ASSERT_TRUE(s.Settle());
+  const eng::Vec2 aim{3.8f, -1.0f};
+  Aim(s, aim);
+  mainscript& ms = s.level();
+  eng::Ref<Ball> target = ms.ballOnLine()[0];
+  ASSERT_TRUE(target);
+  ASSERT_TRUE(ms.touchTheBorder[0]);
+  eng::Ref<Ball> shot = In(LauncherBox(s))->ref<Ball>();
+  s.ReleaseAt(aim);
+  ASSERT_TRUE(shot && shot->_launched);
+  EXPECT_EQ(shot->_targetBall.get(), target.get());
+  EXPECT_TRUE(shot->touchTheBorder);
+  ASSERT_TRUE(s.RunUntil([&] { return !shot || shot->square; }, 600));
+  ASSERT_TRUE(shot && target);
+  // It snapped into a cell touching the bubble the line ended on, across the field.
+  EXPECT_LT(eng::Vec2::Distance(shot->square->transform().position(), target->square->transform().position()), 0.7f);
 }
 
 }  // namespace

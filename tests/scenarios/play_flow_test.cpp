@@ -7,11 +7,15 @@
 #include "flow/event_register.h"
 #include "flow/game/register_list_in_game.h"
 #include "flow/game_event.h"
+#include "play/kuma_ani.h"
+#include "play/pao_ani.h"
 #include "platform/core/object.h"
+#include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/render/clip_player.h"
 #include "platform/render/graphic.h"
+#include "platform/render/skeleton_animation.h"
 #include "platform/render/text.h"
 #include "scenarios/play_helpers.h"
 #include "scenarios/scenario.h"
@@ -119,6 +123,48 @@ TEST(TenMovesWarning, ShowsTheBannerAndPulsesTheCounter) {
   EXPECT_TRUE(flow->tenMovesBanner->activeSelf());
   s.Frames(150);
   EXPECT_FALSE(flow->tenMovesBanner->activeSelf()) << "the banner hides itself when its clip ends";
+}
+
+}  // namespace
+}  // namespace cub::test
+
+namespace cub::test {
+namespace {
+
+TEST(LauncherCharacter, BearAndCannonReactToAimShotsAndStatuses) {
+  Scenario s(PlayLevel(kStones, 20, kNoStars));
+  ASSERT_TRUE(s.Settle());
+  auto* bear = s.world().FindObjectOfType<KumaAni>();
+  auto* cannon = s.world().FindObjectOfType<PaoAni>();
+  ASSERT_TRUE(bear && cannon);
+  ASSERT_TRUE(bear->ani);
+  auto playing = [&] {
+    const eng::TrackEntry* e = bear->ani->GetCurrent(0);
+    return e ? e->animation : std::string();
+  };
+
+  s.PressAt({2, 3});  // the finger goes down: the wind-up, then the hold pose
+  EXPECT_EQ(playing(), "1");
+  s.Frames(25);
+  EXPECT_EQ(playing(), "2");
+  const float turned = cannon->transform().parent()->localRotation();
+  EXPECT_LT(turned, -10) << "the cannon turned right, towards the pointer";
+
+  s.ReleaseAt({2, 3});  // the shot
+  EXPECT_EQ(playing(), "idle");
+  s.Frames(12);  // 0.2 s into the squash
+  EXPECT_NEAR(cannon->transform().localScale().x, 1.2f, 0.03f);
+  EXPECT_NEAR(cannon->transform().localScale().y, 0.6f, 0.03f);
+  s.Frames(40);
+  EXPECT_NEAR(cannon->transform().localScale().x, 1, 1e-3);
+
+  GameEvent::SetGameStatus(GameState::WinBanner);
+  EXPECT_EQ(playing(), "tiao");
+  GameEvent::SetGameStatus(GameState::OutOfMoves);
+  EXPECT_EQ(playing(), "idle");
+  bear->Play("tiao");
+  GameEvent::SetGameStatus(GameState::Playing);
+  EXPECT_EQ(playing(), "idle") << "play resumes with idle unless idle was the last";
 }
 
 }  // namespace
