@@ -16,6 +16,7 @@ struct BounceCase {
   float offset;
   float expectedFromUp;  // degrees between the bounce and straight up
   bool towardsRight;
+  const char* name;
 };
 
 class Bounce : public ::testing::TestWithParam<BounceCase> {};
@@ -32,13 +33,14 @@ TEST_P(Bounce, TurnsStraightUpByTheOffsetAndTheIncomingAngle) {
 // hit (offset 10) goes off mirrored and 10 degrees further from the vertical.
 INSTANTIATE_TEST_SUITE_P(
     Walls, Bounce,
-    ::testing::Values(BounceCase{{0, -4.6f}, {3.85f, -0.75f}, 180, 45, false},
-                      BounceCase{{0, -4.6f}, {3.85f, 2.1684f}, 180, 29.6321f, false},
-                      BounceCase{{0, -4.6f}, {-3.85f, -0.75f}, 10, 55, true},
-                      BounceCase{{0, -4.6f}, {-3.85f, 2.1684f}, 10, 39.6321f, true},
+    ::testing::Values(BounceCase{{0, -4.6f}, {3.85f, -0.75f}, 180, 45, false, "RightLow"},
+                      BounceCase{{0, -4.6f}, {3.85f, 2.1684f}, 180, 29.6321f, false, "RightHigh"},
+                      BounceCase{{0, -4.6f}, {-3.85f, -0.75f}, 10, 55, true, "LeftLow"},
+                      BounceCase{{0, -4.6f}, {-3.85f, 2.1684f}, 10, 39.6321f, true, "LeftHigh"},
                       // Aiming right but hitting the left side (offset 180 there too): the
                       // reference is straight down, so the bounce points down.
-                      BounceCase{{0, -4.6f}, {-3.85f, -0.75f}, 180, 135, false}));
+                      BounceCase{{0, -4.6f}, {-3.85f, -0.75f}, 180, 135, false, "LeftWithMirrorOffset"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bounce, SideOffsetFollowsWhereTheFirstEndLay) {
   EXPECT_EQ(AimTrace::SideOffset({-0.01f, 3}), 10);
