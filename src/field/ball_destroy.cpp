@@ -71,8 +71,7 @@ void Ball::Destroy(bool destroyAnyway, const std::vector<Powerups>& disablePower
   OnDestroy.Invoke(color);
   if (auto* c = circleCollider.get()) c->SetEnabled(false);
   if (auto* b = boxCollider.get()) b->SetEnabled(false);
-  mainscript* ms = mainscript::Instance();
-  if (ms) std::erase_if(ms->destroyingBalls, [this](const eng::Ref<Ball>& r) { return r.get() == this || !r; });
+  ball_detail::LeaveDestroyingBalls(*this);
   bool shellFalling = kind && kind->itemType == ItemTypes::Breakable && kind->appearBallAfterDestroyNum >= 1 && falling;
   if (!shellFalling) SetOnDestroyEffectPrefab();
 

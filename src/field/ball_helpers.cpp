@@ -5,6 +5,7 @@
 
 #include "field/ball.h"
 #include "field/wait_for_destroy_component.h"
+#include "play/mainscript.h"
 #include "platform/core/world.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -28,6 +29,11 @@ std::vector<Ball*> BallsInCircle(eng::World& w, eng::Vec2 centre, float radius, 
   for (auto* c : eng::Physics2D::OverlapCircleAll(w, centre, radius, mask))
     if (Ball* b = BallOf(c); b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
   return out;
+}
+
+void LeaveDestroyingBalls(const Ball& b) {
+  if (mainscript* ms = mainscript::Instance())
+    std::erase_if(ms->destroyingBalls, [&b](const eng::Ref<Ball>& r) { return r.get() == &b || !r; });
 }
 
 void RemovePendingMarker(eng::Object& o) {

@@ -31,6 +31,9 @@ Ball* BallOf(const eng::Collider2D* c);
 /// The bubbles of the colliders overlapping a circle on one layer, each once, in query order.
 std::vector<Ball*> BallsInCircle(eng::World& w, eng::Vec2 centre, float radius,
                                  eng::LayerMask mask = eng::Layers::Mask(eng::layers::kBall));
+/// Takes a bubble off the level controller's list of bubbles being destroyed (its destruction
+/// is over: it burst, or its shell opened and it stays).
+void LeaveDestroyingBalls(const Ball& b);
 /// Removes the pending-destruction marker from an object, if it has one.
 void RemovePendingMarker(eng::Object& o);
 /// Plays clip number `index` of a named sound set of the sound player (nothing without one).

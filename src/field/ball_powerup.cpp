@@ -118,6 +118,9 @@ void Ball::OpenBreakableBall() {
       SetItemKind(*next);
     }
   }
+  // The bubble stays in the field: it no longer holds the blocker, or a level whose last shot
+  // opened a shell could never end.
+  ball_detail::LeaveDestroyingBalls(*this);
   ball_detail::RemovePendingMarker(object());
 }
 

@@ -37,6 +37,19 @@ TEST(ShotSpecial, AShellBesideThePlacedBubbleOpensIntoItsBubble) {
   EXPECT_EQ(bursts.size(), 0u);
 }
 
+TEST(ShotSpecial, AShellOpenedByABlastDoesNotHoldThePlayBlocked) {
+  // A FIRE bubble (code 15) beside a shell over blue (code 19); the last move sets the FIRE off.
+  // The shell opens and stays: the level must still come to rest and run out of moves.
+  Scenario s(ShotLevel({"9 0 0 15 19 0 0 0 0 0 2"}, 1));
+  ReadyBall(s);
+  eng::Ref<Ball> shell = s.BallAt(0, 4)->ref<Ball>();
+  ASSERT_NE(Shoot(s, ItemColor::RED, CellPos(s, 1, 2)), nullptr);  // touches the FIRE, not the shell
+  ASSERT_TRUE(s.RunUntil([&] { return s.status() == GameState::OutOfMoves; }, 60 * 20));
+  ASSERT_TRUE(shell);
+  EXPECT_EQ(shell->itemKind(), LevelEditorBase::At(1));  // opened into plain blue
+  EXPECT_FALSE(s.level().block);
+}
+
 TEST(ShotSpecial, AnUnbreakableBubbleSurvivesItsGroupsRun) {
   // A stone's own destruction: kept in place, visible, with its callback run.
   Scenario s(ShotLevel({"9 0 0 0 8 2 0 0 0 0 2"}));
