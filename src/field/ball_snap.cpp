@@ -19,6 +19,10 @@ namespace cub {
 namespace {
 constexpr float kNearestCell = 0.1f;
 constexpr float kSearchStep = 0.2f;
+// Past this radius every enabled cell in reach is taken (the 1-rings around the hit bubble and
+// row 0 are full, or a previous shot switched the boxes off meanwhile): open all cells, so the
+// highest free one near the bubble wins instead of the shot hanging in the air for ever.
+constexpr float kSearchOpensAllCells = 1.6f;
 constexpr float kOffGridAfter = 0.5f;
 constexpr float kWobbleReach = 0.5f;
 constexpr float kWobbleForce = 0.15f;
@@ -73,7 +77,11 @@ eng::Co Ball::PullToMesh() {
       transform().SetPosition(best->transform().position());
       best->SetBusy(this);
     }
-    if (findMesh) r += kSearchStep;
+    if (findMesh) {
+      r += kSearchStep;
+      if (r > kSearchOpensAllCells && r <= kSearchOpensAllCells + kSearchStep)
+        if (creatorBall* grid = creatorBall::Instance()) grid->OnGridColliders();
+    }
     co_await eng::FixedStep();
   }
 

@@ -133,6 +133,11 @@ void creatorBall::EnableGridCollidersAroundSquare(const Square& sq) {
   for (Square* s : GetSquaresAround(sq, 1)) s->SetColliderEnabled(true);
 }
 
+void creatorBall::OnGridColliders() {
+  for (auto& s : squares)
+    if (Square* sq = s.get()) sq->SetColliderEnabled(true);
+}
+
 void creatorBall::OffGridColliders() {
   for (auto& s : squares)
     if (Square* sq = s.get(); sq && sq->row > 0) sq->SetColliderEnabled(false);

@@ -79,6 +79,9 @@ class creatorBall : public eng::Component {
   void EnableGridCollidersAroundSquare(const Square& sq);
   /// Disables the contact box of every cell below row 0.
   void OffGridColliders();
+  // ---- added by the lead: a snapping search that finds no enabled free cell must not run for ever
+  /// Enables the contact box of every cell (the snapping search's last resort).
+  void OnGridColliders();
 
   /// Makes a bubble at position (its x and y; depth of the template) under "-Ball". A launcher
   /// bubble (newball) always takes a colour in play (or a level colour); a field bubble of
