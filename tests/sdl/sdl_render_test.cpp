@@ -220,7 +220,7 @@ TEST(SdlMixer, TheMixReachesTheDeviceAndIsNotSilent) {
   fs::path out = fs::temp_directory_path() / ("cr_disk_audio_" + std::to_string(::getpid()) + ".raw");
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", out.string().c_str(), 1);
-  ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+  ::unsetenv("SDL_DISKAUDIODELAY");  // the driver keeps real time, so the file stays small
   ASSERT_EQ(SDL_Init(0), 0);
   {
     eng::SdlMixerBackend mixer;
@@ -230,18 +230,22 @@ TEST(SdlMixer, TheMixReachesTheDeviceAndIsNotSilent) {
     eng::SoundData d;  // a 440 Hz tone at a third of full scale, 0.3 s
     for (int i = 0; i < 44100 * 3 / 10; ++i) d.samples.push_back(std::int16_t(10000 * std::sin(i * 2 * 3.14159265 * 440 / 44100)));
     mixer.PlayOneShot(1, *lib.Add("tone", d), 1);
-    SDL_Delay(400);
+    SDL_Delay(800);  // the 0.3 s tone, with room for a slow (sanitized) start
   }
   SDL_Quit();
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // How much silence comes before the tone depends on the machine's speed: read the whole file.
   std::FILE* f = std::fopen(out.string().c_str(), "rb");
   ASSERT_NE(f, nullptr);
   std::vector<std::int16_t> pcm(1 << 16);
-  std::size_t n = std::fread(pcm.data(), sizeof(std::int16_t), pcm.size(), f);
+  std::size_t n = 0;
+  int peak = 0;
+  while (std::size_t got = std::fread(pcm.data(), sizeof(std::int16_t), pcm.size(), f)) {
+    n += got;
+    for (std::size_t i = 0; i < got; ++i) peak = std::max(peak, std::abs(int(pcm[i])));
+  }
   std::fclose(f);
   fs::remove(out);
-  int peak = 0;
-  for (std::size_t i = 0; i < n; ++i) peak = std::max(peak, std::abs(int(pcm[i])));
   EXPECT_GT(n, 1000u);
   EXPECT_GT(peak, 5000);   // the tone came through the conversion and the channel volume
   EXPECT_LT(peak, 12000);  // and was not amplified past its own level
