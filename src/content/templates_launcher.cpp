@@ -33,10 +33,12 @@ namespace cub {
 namespace {
 
 // ---- layout (world units unless said otherwise) ---------------------------------------------
-constexpr eng::Vec3 kCannonTurnPoint{0, -4.95f, 0};  // world: under the launcher box (0, -4.6)
-constexpr float kCannonScale = 0.45f;
+// The barrel turns about the launcher bubble (0, -4.6): the bubble sits in its breech and the
+// barrel, drawn behind it, points where the player aims.
+constexpr eng::Vec3 kCannonTurnPoint{0, -4.6f, 0};  // world: the launcher box
+constexpr float kCannonScale = 0.6f;
+constexpr float kStandBelowTurn = 0.42f;  // world units from the turn point down to the stand's middle
 constexpr float kCannonTurnAbovePivot = 0.56f;  // the picture's turn point lies 56 px below its middle
-constexpr float kBaseBelowTurn = 0.28f;         // the stand's breech point lies 28 px above its middle
 constexpr float kBearScale = 0.6f;
 constexpr eng::Vec3 kBearOffset{0.25f, 0.05f, 0};  // in "kuma"
 constexpr float kDotScale = 0.85f;
@@ -197,7 +199,7 @@ KumaAni& BuildBear(eng::World& w, eng::Object& kuma) {
 PaoAni& BuildCannon(eng::World& w, eng::Object& kuma) {
   eng::Vec3 turn = kCannonTurnPoint - kuma.transform().position();
   // The stand does not turn; the barrel turns about its breech.
-  eng::Object& base = Child(w, "PaoBase", &kuma, turn - eng::Vec3{0, kBaseBelowTurn * kCannonScale, 0}, kCannonScale);
+  eng::Object& base = Child(w, "PaoBase", &kuma, turn - eng::Vec3{0, kStandBelowTurn, 0}, kCannonScale);
   SpriteOn(base, Picture(w, "cannon_base"), "Field", 4);
   eng::Object& rect = Child(w, "PaoRect", &kuma, turn, 0.01f);
   eng::Object& pivot = Child(w, "PaoPivot", &kuma, turn);
