@@ -285,6 +285,20 @@ void BuildController(eng::World& w, GameSceneRefs& r) {
   ms.scoreBar = r.scoreBar->GetComponent<ProgressBarScript>()->ref<ProgressBarScript>();
 }
 
+// The sky behind the field rides with the camera and covers the view on every screen shape
+// (visible width 7.7, height up to about 17 on the tallest phones).
+void BuildBackdrop(eng::World& w, eng::Object& camera) {
+  eng::Object& bg = w.CreateObject("Backdrop", &camera);
+  bg.transform().SetLocalPosition({0, -0.2f, 10});
+  auto* lib = eng::PictureLibrary::Of(w);
+  auto pic = lib ? lib->Find("game_bg") : eng::PictureRef{};
+  if (!pic) return;  // no generated art (bare tests): the camera's colour shows
+  auto& sr = bg.AddComponent<eng::SpriteRenderer>(pic);
+  sr.SetSortingLayer("Background");
+  const eng::Vec2 size = {2.56f, 5.12f};  // 256 x 512 pixels at 100 pixels per unit
+  bg.transform().SetLocalScale({8.0f / size.x, 18.0f / size.y, 1});
+}
+
 void BuildGame(eng::World& w) {
   RegisterFieldTemplates();
   BuildSound(w);
@@ -295,6 +309,7 @@ void BuildGame(eng::World& w) {
   auto& cam = r.camera->AddComponent<eng::Camera>();
   cam.backgroundColor = eng::Color::Hex(0x2E6FA8);
   r.camera->AddComponent<CameraSize>();
+  BuildBackdrop(w, *r.camera);
 
   BuildField(w, r);
   BuildLauncher(w, r);

@@ -51,7 +51,7 @@ std::vector<Documented> DocumentedPictures() {
       {"lamp_fill", 96, 128},    {"ribbon", 384, 96},       {"button_green", 192, 80}, {"button_orange", 192, 80},
       {"button_blue", 192, 80},  {"button_round", 96, 96},  {"icon_close", 64, 64},   {"icon_pause", 64, 64},
       {"icon_plus", 64, 64},     {"icon_swap", 64, 64},     {"bar_frame", 384, 48},   {"bar_fill", 384, 48},
-      {"padlock", 64, 64},       {"map_bg", 256, 256},      {"aim_dot", 32, 32},      {"fx_lightning", 64, 256},
+      {"padlock", 64, 64},       {"map_bg", 256, 256},      {"game_bg", 256, 512},    {"aim_dot", 32, 32},      {"fx_lightning", 64, 256},
       {"fx_flame", 64, 128},     {"fx_leaf", 48, 48},       {"fx_wave", 256, 128},    {"fx_sparkle", 64, 64},
   };
   d.insert(d.end(), std::begin(rest), std::end(rest));

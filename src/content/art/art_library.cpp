@@ -54,6 +54,7 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   for (int i = 0; i <= 3; ++i) add("marker_stars" + std::to_string(i), MarkerStars(i));
   add("padlock", Padlock());
   add("map_bg", MapBackground());
+  add("game_bg", GameBackground());
   add("aim_dot", AimDot());
   add("fx_burst", Burst());
   add("fx_rainbow", RainbowBurst());

@@ -43,6 +43,7 @@
 // marker_stars0..3          128x60   star row of a marker with 0..3 stars lit
 // padlock                   64x64
 // map_bg                    256x256  opaque meadow tile, repeats seamlessly in x and y
+// game_bg                   256x512  opaque level backdrop: sky gradient, faint bubbles, meadow rim
 // aim_dot                   32x32    one aim-line dot, white for tinting
 // fx_burst                  128x128  pop ring and droplets, white for tinting
 // fx_rainbow                128x128  rainbow ring with sparkles

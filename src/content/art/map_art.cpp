@@ -134,4 +134,26 @@ eng::Bitmap MapBackground() {
   return cv.ToBitmap();
 }
 
+eng::Bitmap GameBackground() {
+  const int w = 256, h = 512;
+  Canvas cv(w, h);
+  // Sky: deep blue at the top (behind the score band) to a light aqua above the meadow.
+  cv.Fill(RoundRect(-2, -2, w + 2, h + 2, 0),
+          Paint::Linear({0, 0}, {0, float(h)}, {{0, Color::Hex(0x1E5FA0)}, {0.55f, Color::Hex(0x3C9AD6)},
+                                                 {0.9f, Color::Hex(0x8FD6EE)}, {1, Color::Hex(0xA8E4F2)}}));
+  // Floating bubbles, very faint, bigger and softer towards the top.
+  Scatter sc(4711u);
+  for (int i = 0; i < 22; ++i) {
+    Vec2 at{sc.Range(0, float(w)), sc.Range(0, float(h) * 0.85f)};
+    float r = sc.Range(6, 22) * (1.3f - at.y / h);
+    cv.FillSoft(Circle(at, r), WithAlpha(Color::White(), sc.Range(0.06f, 0.14f)), r * 0.35f);
+    cv.FillSoft(Circle(at + Vec2{-r * 0.35f, -r * 0.35f}, r * 0.25f), WithAlpha(Color::White(), 0.12f), r * 0.2f);
+  }
+  // A low meadow rim behind the launcher, so the bear stands on grass.
+  cv.Fill(Ellipse({w * 0.25f, h + 2.f}, w * 0.6f, 95), Color::Hex(0x6CC24A));
+  cv.Fill(Ellipse({w * 0.8f, h + 12.f}, w * 0.55f, 92), Color::Hex(0x5DB33F));
+  cv.FillSoft(Ellipse({w * 0.5f, h + 40.f}, w * 0.9f, 90), WithAlpha(Color::Hex(0x7ED957), 0.9f), 6);
+  return cv.ToBitmap();
+}
+
 }  // namespace cub::art

@@ -16,5 +16,7 @@ eng::Bitmap MarkerStars(int stars);
 eng::Bitmap Padlock();
 /// A seamless meadow tile for the map background (repeats in x and y). 256x256, opaque.
 eng::Bitmap MapBackground();
+/// The level's backdrop: a sky gradient with soft floating bubbles and a meadow rim at the foot.
+eng::Bitmap GameBackground();
 
 }  // namespace cub::art
