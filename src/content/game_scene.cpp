@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "content/scene_text.h"
 #include "content/templates_field.h"
 #include "field/creator_ball.h"
 #include "field/square.h"
@@ -120,16 +121,6 @@ eng::Image& ImageOn(eng::Object& o, eng::PictureRef pic, eng::Vec2 size) {
   return img;
 }
 
-eng::Text& TextOn(eng::Object& o, std::string text, int size, eng::Vec2 box, eng::TextAnchor align) {
-  eng::RectOf(o).SetSizeDelta(box);
-  auto& t = o.AddComponent<eng::Text>();
-  t.text = std::move(text);
-  t.fontSize = size;
-  t.fontStyle = eng::FontStyle::Bold;
-  t.alignment = align;
-  t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
-  return t;
-}
 
 void BuildSound(eng::World& w) {
   if (SoundBase::Instance()) return;  // the player survives scene loads
@@ -191,9 +182,9 @@ void BuildLauncher(eng::World& w, GameSceneRefs& r) {
 
   r.canvasFwd = &WorldCanvas(w, "CanvasFwd", nullptr, kCanvasFwd, {160, 110}, "UI", 0);
   eng::Object& label = Child(w, "MovesLabel", r.canvasFwd, {0, 34, 0});
-  TextOn(label, "Moves", 24, {160, 30}, eng::TextAnchor::MiddleCenter).color = eng::Color::Hex(0xFFF3D6);
+  BoldTextOn(label, "Moves", 24, {160, 30}, eng::TextAnchor::MiddleCenter).color = eng::Color::Hex(0xFFF3D6);
   eng::Object& moves = Child(w, "Moves", r.canvasFwd, {0, -12, 0});
-  r.moves = &TextOn(moves, "", 56, {160, 64}, eng::TextAnchor::MiddleCenter);
+  r.moves = &BoldTextOn(moves, "", 56, {160, 64}, eng::TextAnchor::MiddleCenter);
   r.moves->color = eng::Color::White();
   moves.AddComponent<eng::Outline>().SetEnabled(false);
 
@@ -260,7 +251,7 @@ void BuildBars(eng::World& w, GameSceneRefs& r) {
   ImageOn(error, Picture(w, "panel"), {440, 220}).color = eng::Color{1, 1, 1, 0.95f};
   eng::RectOf(error).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   eng::Object& message = Child(w, "Message", &error);
-  auto& text = TextOn(message, "", 22, {400, 180}, eng::TextAnchor::MiddleCenter);
+  auto& text = BoldTextOn(message, "", 22, {400, 180}, eng::TextAnchor::MiddleCenter);
   text.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
   text.color = eng::Color::Hex(0x5A2D0C);
   error.SetActive(false);

@@ -1,5 +1,7 @@
 #include "content/templates_launcher.h"
 
+#include "content/scene_text.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,13 +70,7 @@ eng::SpriteRenderer& SpriteOn(eng::Object& o, eng::PictureRef pic, std::string_v
 // A bold outlined text filling a box on o.
 eng::Text& OutlinedText(eng::Object& o, std::string text, int size, eng::Vec2 box, eng::TextAnchor align,
                         eng::Color colour, float outline) {
-  eng::RectOf(o).SetSizeDelta(box);
-  auto& t = o.AddComponent<eng::Text>();
-  t.text = std::move(text);
-  t.fontSize = size;
-  t.fontStyle = eng::FontStyle::Bold;
-  t.alignment = align;
-  t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  auto& t = BoldTextOn(o, std::move(text), size, box, align);
   t.color = colour;
   o.AddComponent<eng::Outline>().effectDistance = {outline, -outline};
   return t;
