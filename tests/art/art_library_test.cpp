@@ -38,6 +38,7 @@ std::vector<Documented> DocumentedPictures() {
   for (auto colour : cub::art::kBubbleColourNames) {
     d.push_back({"ball_" + std::string(colour), 128, 128});
     d.push_back({"ball_cub_" + std::string(colour), 128, 128});
+    d.push_back({"ball_shell_" + std::string(colour), 128, 128});
   }
   for (const char* n : {"ball_rainbow", "ball_stone", "ball_shell", "ball_fire", "ball_grow", "ball_water",
                         "ball_triple", "star", "star_empty", "panel", "marker_open", "marker_locked", "fx_burst",

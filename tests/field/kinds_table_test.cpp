@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <string>
 #include <utility>
 
@@ -49,7 +52,10 @@ TEST_F(KindsTableTest, ShippedTableHasEveryKindAndLoadsWithoutComplaint) {
     EXPECT_TRUE(HasKind(ItemTypes::Cub, ItemColor(c)));
     const ItemKind* shell = BreakableInto(ItemColor(c));
     ASSERT_NE(shell, nullptr);
-    EXPECT_EQ(shell->sprite, "ball_shell");
+    // A shell shows the colour it opens into.
+    std::string colour = cub::ToString(ItemColor(c));
+    for (char& ch : colour) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(shell->sprite, "ball_shell_" + colour);
   }
   EXPECT_NE(LevelEditorBase::FindSimple(ItemColor::random), nullptr);
   EXPECT_NE(LevelEditorBase::FindSimple(ItemColor::Unbreakable), nullptr);

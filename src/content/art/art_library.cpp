@@ -17,6 +17,7 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   add("ball_rainbow", RainbowBall());
   add("ball_stone", StoneBall());
   add("ball_shell", ShellOverlay());
+  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_shell_" + std::string(kBubbleColourNames[i]), ShelledBall(i));
   for (int i = 0; i < kBubbleColourCount; ++i) add("ball_cub_" + std::string(kBubbleColourNames[i]), CubBall(i));
   add("ball_fire", PowerBall(PowerIcon::Fire));
   add("ball_grow", PowerBall(PowerIcon::Grow));

@@ -9,6 +9,7 @@
 // ball_rainbow              128x128  all six hues swirled
 // ball_stone                128x128  unbreakable
 // ball_shell                128x128  cracked glass case, an overlay drawn in front of a plain ball
+// ball_shell_<colour>       128x128  a plain bubble of that colour inside the shell
 // ball_cub_<colour>         128x128  complete bubble of that colour with a cub inside (one per
 //                                    colour, no overlay needed)
 // ball_fire, ball_grow,     128x128  power-up bubbles: themed sphere, gold ring, icon

@@ -134,7 +134,8 @@ eng::Bitmap StoneBall() {
   return cv.ToBitmap();
 }
 
-eng::Bitmap ShellOverlay() {
+namespace {
+Canvas ShellCanvas() {
   Canvas cv(kBallSize, kBallSize);
   const Vec2 c = kCentre;
   const float r = kBallRadius;
@@ -177,6 +178,15 @@ eng::Bitmap ShellOverlay() {
   }
   PaintGloss(cv, c, r, 1.f);
   cv.Fill(Outline(Circle(c, r - 1.5f), 3.f), WithAlpha(Color::Hex(0x5C7A96), 0.9f));
+  return cv;
+}
+}  // namespace
+
+eng::Bitmap ShellOverlay() { return ShellCanvas().ToBitmap(); }
+
+eng::Bitmap ShelledBall(int colour) {
+  Canvas cv = Ball(kBubbleHues[std::size_t(colour) % kBubbleHues.size()]);
+  cv.Draw(ShellCanvas());
   return cv.ToBitmap();
 }
 

@@ -15,6 +15,9 @@ eng::Bitmap RainbowBall();
 eng::Bitmap StoneBall();
 /// The breakable shell: a cracked, frosted glass case drawn over a plain bubble.
 eng::Bitmap ShellOverlay();
+/// A plain bubble of colour index 0..5 inside the shell: what a shell that opens into that
+/// colour looks like.
+eng::Bitmap ShelledBall(int colour);
 /// A bubble of colour index 0..5 with a bear cub inside it.
 eng::Bitmap CubBall(int colour);
 
