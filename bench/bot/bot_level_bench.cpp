@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "content/generated_content.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
-#include "content/sound/sound_library.h"
 #include "field/level_data.h"
 #include "flow/clocks/clock_manager.h"
 #include "flow/game_event.h"
@@ -37,15 +37,6 @@ namespace {
 
 constexpr int kLevel = 10;
 
-std::shared_ptr<eng::AudioClipLibrary> Sounds() {
-  static auto lib = [] {
-    auto l = std::make_shared<eng::AudioClipLibrary>();
-    for (auto& [name, data] : cub::sound::BuildAll()) l->Add(name, std::move(data));
-    return l;
-  }();
-  return lib;
-}
-
 void FreshProcess() {
   eng::ProcessState::ResetAll();
   eng::Input::Reset();
@@ -69,7 +60,7 @@ void BM_BotPlaysLevel10(benchmark::State& state) {
     eng::Settings::SetInt("OpenLevel", kLevel);
     eng::Settings::SetInt("Sound", 1);
     auto world = std::make_unique<eng::World>();
-    world->SetService(Sounds());
+    world->SetService(cub::GeneratedSounds());
     eng::AudioSystem::Install(*world, std::make_shared<eng::RecordingAudioBackend>(*world));
     eng::PhysicsWorld::Install(*world);
     cub::ClockManager::Install(*world);

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "content/generated_content.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
-#include "content/sound/sound_library.h"
 #include "field/ball.h"
 #include "field/color_manager.h"
 #include "field/creator_ball.h"
@@ -54,15 +54,6 @@ std::string LevelText() {
   return t;
 }
 
-std::shared_ptr<eng::AudioClipLibrary> Sounds() {
-  static auto lib = [] {
-    auto l = std::make_shared<eng::AudioClipLibrary>();
-    for (auto& [name, data] : cub::sound::BuildAll()) l->Add(name, std::move(data));
-    return l;
-  }();
-  return lib;
-}
-
 // A fresh game scene on the bench level, run until the first bubble is ready to shoot.
 struct Run {
   std::filesystem::path dir;
@@ -84,7 +75,7 @@ struct Run {
     eng::Settings::Open(dir / "settings.json");
     eng::Settings::SetInt("OpenLevel", kLevel);
     world = std::make_unique<eng::World>();
-    world->SetService(Sounds());
+    world->SetService(cub::GeneratedSounds());
     eng::AudioSystem::Install(*world, std::make_shared<eng::RecordingAudioBackend>(*world));
     eng::PhysicsWorld::Install(*world);
     cub::ClockManager::Install(*world);

@@ -1,6 +1,6 @@
 #include "app/world_setup.h"
 
-#include "app/content_upload.h"
+#include "content/generated_content.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"

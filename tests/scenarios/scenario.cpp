@@ -6,9 +6,9 @@
 #include <atomic>
 #include <fstream>
 
+#include "content/generated_content.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
-#include "content/sound/sound_library.h"
 #include "field/ball.h"
 #include "field/creator_ball.h"
 #include "field/level_data.h"
@@ -35,15 +35,6 @@
 
 namespace cub::test {
 namespace {
-
-std::shared_ptr<eng::AudioClipLibrary> Sounds() {
-  static std::shared_ptr<eng::AudioClipLibrary> lib = [] {
-    auto l = std::make_shared<eng::AudioClipLibrary>();
-    for (auto& [name, data] : sound::BuildAll()) l->Add(name, std::move(data));
-    return l;
-  }();
-  return lib;
-}
 
 std::filesystem::path NewTempDir() {
   static std::atomic<int> counter{0};
@@ -103,7 +94,7 @@ void Scenario::Start(const Options& o) {
   eng::Settings::SetInt("Sound", 1);
 
   world_ = std::make_unique<eng::World>();
-  world_->SetService(Sounds());
+  world_->SetService(cub::GeneratedSounds());
   auto audio = std::make_shared<eng::RecordingAudioBackend>(*world_);
   audio_ = audio.get();
   eng::AudioSystem::Install(*world_, audio);

@@ -1,4 +1,4 @@
-#include "app/content_upload.h"
+#include "content/generated_content.h"
 
 #include "content/art/art_library.h"
 #include "content/sound/sound_library.h"
