@@ -17,6 +17,7 @@
 #include "platform/render/particle_burst.h"
 #include "platform/render/picture.h"
 #include "platform/render/rect_transform.h"
+#include "platform/render/render_tweens.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
 #include "ui/float_text.h"
@@ -52,10 +53,7 @@ eng::SpriteRenderer& Sprite(eng::Object& o, std::string_view picture, eng::Color
 void GrowAndFade(eng::Object& o, eng::SpriteRenderer& r, float from, float to, float seconds) {
   o.transform().SetLocalScale({from, from, 1});
   eng::tween::Scale(o, {to, to, 1}, seconds).SetEase(eng::Ease::OutCubic);
-  auto ref = r.ref<eng::SpriteRenderer>();
-  eng::tween::To(o, [ref] { return ref ? ref->color.a : 0.f; },
-                 [ref](float a) { if (auto* s = ref.get()) s->color.a = a; }, 0.f, seconds)
-      .SetEase(eng::Ease::InQuad);
+  eng::tween::Fade(r, 0.f, seconds).SetEase(eng::Ease::InQuad);
 }
 
 eng::ParticleBurst& Sparkles(eng::Object& parent, eng::Color colour, int count, float speed, float life) {
@@ -98,10 +96,7 @@ eng::Object& BuildLightning(eng::World& w) {
   eng::Object& o = OneShot(w, "shandianpaopao1", 0.4f);
   auto& r = Sprite(o, "fx_lightning", eng::Color::White(), 2);
   o.transform().SetLocalScale({0.6f, 0.6f, 1});
-  auto ref = r.ref<eng::SpriteRenderer>();
-  eng::tween::To(o, [ref] { return ref ? ref->color.a : 0.f; },
-                 [ref](float a) { if (auto* s = ref.get()) s->color.a = a; }, 0.f, 0.35f)
-      .SetEase(eng::Ease::InQuad);
+  eng::tween::Fade(r, 0.f, 0.35f).SetEase(eng::Ease::InQuad);
   return o;
 }
 
@@ -180,9 +175,7 @@ eng::Object& BuildStarLanding(eng::World& w) {
   auto& img = UiPicture(o, "fx_sparkle", {70, 70});
   o.transform().SetLocalScale({0.4f, 0.4f, 1});
   eng::tween::Scale(o, {1.6f, 1.6f, 1}, 0.5f);
-  auto ref = img.ref<eng::Image>();
-  eng::tween::To(o, [ref] { return ref ? ref->color.a : 0.f; },
-                 [ref](float a) { if (auto* i = ref.get()) i->color.a = a; }, 0.f, 0.6f);
+  eng::tween::Fade(img, 0.f, 0.6f);
   return o;
 }
 

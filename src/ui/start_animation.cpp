@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
+#include "platform/render/render_tweens.h"
 
 namespace cub {
 
@@ -82,10 +83,7 @@ void StartAnimation::PlayAnimation(eng::Vec3 start, eng::Vec3 target, float rota
     star.transform().SetAsLastSibling();
     eng::tween::RotateZ(*glow, kGlowTurn, kGlowSeconds, eng::RotateMode::FastBeyond360);
     if (auto* img = glow->GetComponentInChildren<eng::Image>(true)) {
-      auto imgRef = img->ref<eng::Image>();
-      eng::tween::To(*glow, [imgRef] { return imgRef ? imgRef->color.a : 0.f; },
-                     [imgRef](float a) { if (auto* i = imgRef.get()) i->color.a = a; }, 0.f, kGlowSeconds)
-          .SetEase(eng::Ease::Linear);
+      eng::tween::Fade(*img, 0.f, kGlowSeconds).SetEase(eng::Ease::Linear);
     }
     eng::World* w = &world();
     auto glowRef = glow->ref();
