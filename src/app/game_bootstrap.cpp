@@ -7,6 +7,7 @@
 #include "app/shots_player.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
+#include "economy/stored_keys.h"
 #include "flow/clocks/clock_manager.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
@@ -24,10 +25,10 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   ClockManager::Install(world);
   // The first launch switches sound effects on (the economy's first-launch defaults write the
   // same value); the level controller reads it when the scene starts.
-  if (!eng::Settings::HasKey("Sound")) eng::Settings::SetInt("Sound", 1);
+  if (!keys::Sound.Has()) keys::Sound.Set(1);
   // The level controller and the level reader take the level from the stored "OpenLevel", as
   // they do when the map starts a level.
-  if (options.level) eng::Settings::SetInt("OpenLevel", *options.level);
+  if (options.level) keys::OpenLevel.Set(*options.level);
   if (!options.level && eng::Scenes::Find("map")) {
     world.LoadScene("map");
     return true;
@@ -43,7 +44,7 @@ void FinishGame(eng::World& world, const AppOptions& options) {
   FinishScriptedPlay(world, options);  // ---- added by GC: the scripted run's report
   if (!options.report || options.gallery || options.shotsFile || options.autoplay) return;
   RunReport r = CollectRunReport(world);
-  r.level = options.level.value_or(eng::Settings::GetInt("OpenLevel", 1));
+  r.level = options.level.value_or(keys::OpenLevel.Get());
   r.seed = options.seed.value_or(0);
   PrintRunReport(r);
 }

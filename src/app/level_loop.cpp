@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/game_scene.h"
+#include "economy/stored_keys.h"
 #include "flow/game_event.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -35,10 +36,10 @@ void LevelLoop::Update() {
 
 eng::Co LevelLoop::NextLevel(bool won) {
   co_await eng::Seconds(kPause);
-  const int level = std::max(1, eng::Settings::GetInt("OpenLevel", 1));
+  const int level = std::max(1, keys::OpenLevel.Get());
   const int next = won ? LevelAfter(level) : level;
   eng::Log::Debug("Level {} {}: starting level {}", level, won ? "won" : "lost", next);
-  eng::Settings::SetInt("OpenLevel", next);
+  keys::OpenLevel.Set(next);
   eng::Settings::Save();
   world().LoadScene(kGameScene);
   // The new scene sets its own status on its first frames; wait until it has left the end.

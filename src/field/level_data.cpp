@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/stored_keys.h"
 #include "field/kinds_table.h"
 #include "field/level_text_reader.h"
 #include "platform/core/log.h"
@@ -84,7 +85,7 @@ float LevelData::LimitAmount() { return g_limitAmount; }
 void LevelData::SetLimitAmount(float value) { g_limitAmount = std::max(value, 0.f); }
 
 LevelLoadResult LevelData::LoadLevel(const std::function<void(int rows, int cols)>& onLoaded) {
-  int level = eng::Settings::GetInt("OpenLevel", 0);
+  int level = keys::OpenLevelOrZero.Get();
   if (level == 0) level = 1;
   LevelLoadResult result = LoadDataFromLocal(level);
   if (result && onLoaded) onLoaded(maxRows, maxCols);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/stored_keys.h"
 #include "field/ball.h"
 #include "field/color_manager.h"
 #include "field/creator_ball.h"
@@ -69,10 +70,10 @@ void mainscript::Awake() {
   for (auto& b : ballOnLine_) b.reset();
   touchTheBorder = {false, false, false};
   // The economy singleton that the game adds here when missing is not part of this build.
-  currentLevel = eng::Settings::GetInt("OpenLevel", 1);
+  currentLevel = keys::OpenLevel.Get();
   animTable.clear();
 
-  const int sound = eng::Settings::GetInt("Sound", 0);
+  const int sound = keys::Sound.Get();
   if (auto* sb = SoundBase::Instance())
     if (auto* src = sb->source.get()) src->volume = float(sound);
   eng::AudioSystem::Of(world()).mixer().SetFloat("soundVolume", sound != 0 ? kSoundOnDb : kSoundOffDb);
@@ -83,10 +84,10 @@ void mainscript::Awake() {
 
 void mainscript::Start() {
   Score = 0;
-  noSound = eng::Settings::GetInt("noSound", 0) == 1;
+  noSound = keys::noSound.Get() == 1;
   GameEvent::SetGameStatus(GameState::WaitForPopup);
   destroyHandler_ = Ball::OnDestroy.Subscribe(ref<mainscript>(), [this](ItemColor c) { BlockGame(c); });
-  eng::Settings::SetInt("Won", 0);
+  keys::Won.Set(0);
   eng::Settings::Save();
 }
 
