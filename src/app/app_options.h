@@ -23,6 +23,7 @@ struct AppOptions {
   bool debugPhysics = false;                // --debug-physics
   // ---- added by GA: window (or headless picture) size in pixels, for screenshots of phones
   std::vector<int> windowSize;              // --window-size W H
+  std::optional<std::string> lang;          // --lang en|cn: the game's language over the device's
 
   /// Frames a headless run plays when --frames is not given.
   static constexpr std::uint64_t kDefaultHeadlessFrames = 600;

@@ -43,6 +43,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   // ---- added by GA: the size of a phone screen for the window or the headless picture
   app.add_option("--window-size", o.windowSize, "Window (or headless picture) width and height in pixels")
       ->expected(2)->check(CLI::PositiveNumber);
+  app.add_option("--lang", o.lang, "Language of the game's texts (default: the locale's)")
+      ->check(CLI::IsMember({"en", "cn"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -65,6 +67,8 @@ void ApplyStorageOptions(const cub::AppOptions& o) {
     eng::Assets::SetRoots(std::move(roots));
   }
   if (o.dataDir) eng::Device::SetDataFolder(*o.dataDir);
+  if (o.lang)
+    eng::Device::SetLanguageOverride(*o.lang == "cn" ? eng::SystemLanguage::ChineseSimplified : eng::SystemLanguage::English);
   if (eng::Settings::File().empty()) eng::Settings::Open(eng::Device::DataFolder() / "settings.json");
 }
 

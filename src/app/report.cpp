@@ -8,6 +8,7 @@
 #include "field/level_data.h"
 #include "flow/game_event.h"
 #include "play/mainscript.h"
+#include "ui/lang.h"
 #include "platform/core/layers.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -31,6 +32,7 @@ std::string RunReportJson(const RunReport& r) {
   j["colorsInGame"] = r.colorsInGame;
   j["frames"] = r.frames;
   j["simulatedSeconds"] = std::round(r.simulatedSeconds * 1000.0) / 1000.0;
+  j["lang"] = r.lang;
   return j.dump();
 }
 
@@ -56,6 +58,7 @@ RunReport CollectRunReport(const eng::World& world) {
   for (const auto& [key, colour] : mainscript::colorsDict) r.colorsInGame.push_back(ToString(colour));
   r.frames = world.time().frameCount;
   r.simulatedSeconds = world.time().time;
+  r.lang = Lang::Instance().Language();
   return r;
 }
 

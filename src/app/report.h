@@ -31,13 +31,14 @@ struct RunReport {
   std::vector<std::string> colorsInGame;  // colours on the field, in order of first meeting
   std::uint64_t frames = 0;
   double simulatedSeconds = 0;  // game time, rounded to milliseconds
+  std::string lang;             // the language of the game's texts ("en", "cn")
 };
 
 /// The report as one line of compact JSON (no trailing newline).
 std::string RunReportJson(const RunReport& r);
 
 /// Fills a report from the running game scene of `world`: status, score, stars, moves, cubs,
-/// the bubbles left in "-Ball", the colours in play, and the world's frame count and game time.
+/// the bubbles left in "-Ball", the colours in play, and the world's frame count and game time, and the language.
 /// Level, seed and shots fired are the caller's (the scene does not know them).
 RunReport CollectRunReport(const eng::World& world);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/object.h"
 #include "platform/render/rect_transform.h"
+#include "ui/lang_text.h"
 
 namespace cub {
 
@@ -13,6 +14,7 @@ eng::Text& BoldTextOn(eng::Object& o, std::string text, int size, eng::Vec2 box,
   t.fontStyle = eng::FontStyle::Bold;
   t.alignment = align;
   t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  Translated(t);
   return t;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/text.h"
+#include "ui/lang.h"
 
 namespace cub {
 namespace {
@@ -287,7 +288,7 @@ void creatorBall::ShowLoadError() {
   eng::Object* panel = errorPanel.get();
   if (!panel) return;
   if (auto* text = panel->GetComponentInChildren<eng::Text>(true))
-    text->text = "This level cannot be played.\n" + loadError;
+    text->text = Tr("This level cannot be played.") + "\n" + loadError;
   panel->SetActive(true);
 }
 

@@ -32,10 +32,11 @@ TEST(RunReport, FieldsInAFixedOrderOnOneLine) {
   r.colorsInGame = {"RED", "BLUE"};
   r.frames = 4567;
   r.simulatedSeconds = 76.116666666;
+  r.lang = "cn";
   EXPECT_EQ(RunReportJson(r),
             R"({"level":4,"seed":9,"status":"OutOfMoves","score":1234,"stars":1,"movesLeft":0,"shotsFired":25,)"
             R"("cubsRescued":2,"cubsTotal":3,"bubblesLeft":17,"colorsInGame":["RED","BLUE"],"frames":4567,)"
-            R"("simulatedSeconds":76.117})");
+            R"("simulatedSeconds":76.117,"lang":"cn"})");
 }
 
 class RunReportCli : public ::testing::Test {

@@ -26,8 +26,8 @@ bool IsCjk(char32_t c) {
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
 }
 
-FontFile ResolveFont(FontStyle style, std::string_view utf8) {
-  bool cjk = false;
+FontFile ResolveFont(FontStyle style, std::string_view utf8, FontFamily preferred) {
+  bool cjk = preferred == FontFamily::WenQuanYiMicroHei;
   for (std::size_t i = 0; i < utf8.size() && !cjk;) cjk = IsCjk(NextCodePoint(utf8, i));
   bool bold = style == FontStyle::Bold;
   if (cjk) return bold ? FontFile::WenQuanYiMicroHeiBold : FontFile::WenQuanYiMicroHei;

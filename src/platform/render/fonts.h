@@ -8,9 +8,12 @@ namespace eng {
 
 enum class FontStyle { Normal, Bold };
 enum class FontFile { DejaVuSans, DejaVuSansBold, WenQuanYiMicroHei, WenQuanYiMicroHeiBold };
+/// A language's preferred family (localisation sets it); Auto picks by the characters alone.
+enum class FontFamily { Auto, DejaVuSans, WenQuanYiMicroHei };
 
-/// The font file that can show every character of text in the given style.
-FontFile ResolveFont(FontStyle style, std::string_view utf8);
+/// The font file that can show every character of text in the given style: WenQuanYi when the
+/// text has a CJK character or WenQuanYi is preferred (it has Latin letters too), else DejaVu.
+FontFile ResolveFont(FontStyle style, std::string_view utf8, FontFamily preferred = FontFamily::Auto);
 /// True for a code point of the CJK blocks (ideographs, kana, hangul, CJK punctuation, fullwidth).
 bool IsCjk(char32_t c);
 /// Decodes one UTF-8 code point at i and advances i; U+FFFD for a bad sequence.

@@ -31,7 +31,7 @@ TextLayoutSettings Text::Settings(Vec2 box) const {
 
 Text::Key Text::CurrentKey() {
   Vec2 box = rectTransform().size();
-  return Key{text, fontSize, resizeTextMinSize, resizeTextMaxSize, lineSpacing, int(alignment), int(fontStyle),
+  return Key{text, fontSize, resizeTextMinSize, resizeTextMaxSize, lineSpacing, int(alignment), int(font()),
              horizontalOverflow == HorizontalWrapMode::Wrap, verticalOverflow == VerticalWrapMode::Truncate,
              resizeTextForBestFit, box, &Metrics()};
 }

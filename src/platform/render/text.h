@@ -17,6 +17,9 @@ class Text : public Graphic {
  public:
   std::string text;
   FontStyle fontStyle = FontStyle::Normal;
+  /// The language's font family when localisation gives one (a family without a glyph of the
+  /// text still falls back to the one that has it).
+  FontFamily fontFamily = FontFamily::Auto;
   int fontSize = 14;
   float lineSpacing = 1;
   TextAnchor alignment = TextAnchor::UpperLeft;
@@ -31,7 +34,7 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   /// The font file this text is drawn with.
-  FontFile font() const { return ResolveFont(fontStyle, text); }
+  FontFile font() const { return ResolveFont(fontStyle, text, fontFamily); }
   /// The lines as they are drawn now (best fit applied), in canvas units.
   const TextLayout& Layout();
   /// Width and height the text needs without wrapping.
@@ -48,7 +51,7 @@ class Text : public Graphic {
     std::string text;
     int fontSize, minSize, maxSize;
     float lineSpacing;
-    int alignment, style;
+    int alignment, font;  // font: the file drawn with (style and family)
     bool wrap, truncate, bestFit;
     Vec2 box;
     const FontMetrics* metrics;
