@@ -2,15 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/render_system.h"
-#if CUBRESCUE_HAS_PHYSICS
 #include "platform/physics/physics_world.h"
-#endif
 
 namespace cub {
-#if CUBRESCUE_HAS_PHYSICS
 namespace {
 eng::Color ShapeColour(const eng::ColliderShape& s) {
   if (s.isTrigger) return eng::Color::Hex(0xFFE040, 0.9f);
@@ -42,10 +38,5 @@ void InstallPhysicsDebugView(eng::World& world) {
     });
   });
 }
-
-#else
-// Built without the physics module: the option is accepted and says why nothing is drawn.
-void InstallPhysicsDebugView(eng::World&) { eng::Log::Warning("--debug-physics: this build has no physics module"); }
-#endif
 
 }  // namespace cub

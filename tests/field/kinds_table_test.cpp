@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "field/field_fixture.h"
+#include "field_fixture.h"
 #include "platform/core/log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "field/field_fixture.h"
+#include "field_fixture.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 

@@ -60,7 +60,9 @@ TEST_P(BoxCycle, NextBoxRefillsOnlyWhileMovesAllow) {
   EXPECT_LT(PlanarDistance(next.get(), LauncherBox(s)), 1e-3f);
   ASSERT_TRUE(SettleBoxes(s));
   EXPECT_EQ(In(NextBox(s)) != nullptr, c.nextAfterShot);
-  if (c.nextAfterShot) EXPECT_NE(In(NextBox(s)), next.get());
+  if (c.nextAfterShot) {
+    EXPECT_NE(In(NextBox(s)), next.get());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MovesLeft, BoxCycle,

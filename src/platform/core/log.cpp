@@ -11,6 +11,7 @@ struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   LogLevel stderrLevel = std::getenv("CUBRESCUE_QUIET") ? LogLevel::Warning : LogLevel::Debug;
+  bool stderrEnabled = true;
 };
 LogState& State() { static LogState s; return s; }
 const char* Prefix(LogLevel l) {
@@ -28,7 +29,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   std::vector<Sink> sinks;
   {
     std::lock_guard lock(s.mutex);
-    if (level >= s.stderrLevel) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(line.size()), line.data());
+    if (s.stderrEnabled && level >= s.stderrLevel) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(line.size()), line.data());
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
   }
   for (auto& sink : sinks) sink(level, line);
@@ -51,6 +52,12 @@ void Log::SetStderrLevel(LogLevel level) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.stderrLevel = level;
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrEnabled = enabled;
 }
 
 LogCapture::LogCapture()

@@ -32,6 +32,9 @@ class Log {
   /// Lines below this level are not printed to stderr (sinks see every line). Default: Debug,
   /// or Warning when CUBRESCUE_QUIET is set in the environment.
   static void SetStderrLevel(LogLevel level);
+  /// Off: no line goes to stderr at all (the test programs keep a test's lines and print them
+  /// only when it fails).
+  static void SetStderrEnabled(bool enabled);
 };
 
 /// Collects log lines while alive; for tests.

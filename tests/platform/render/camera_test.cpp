@@ -2,6 +2,8 @@
 // phone-sized screens (the conversions must follow the screen size).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "render_fixture.h"
 
 namespace {
@@ -54,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraAtScreenSize,
                          ::testing::Values(ScreenCase{540, 960, 5, {0, 0}},
                                            ScreenCase{1080, 2340, 7.7f / 1080 * 2340 * 0.5f, {0, 0}},
                                            ScreenCase{1536, 2048, 6.84f, {0.5f, -3}},
-                                           ScreenCase{960, 540, 3, {-2, 4}}));
+                                           ScreenCase{960, 540, 3, {-2, 4}}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) {
+                           return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
 
 TEST_F(CameraView, ChildrenOfTheCameraStayOnScreenWhenItMoves) {
   auto& cam = MakeCamera();

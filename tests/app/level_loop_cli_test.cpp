@@ -56,6 +56,7 @@ TEST_P(LevelLoopCli, WonLevelLeadsToTheNextAndALostOneIsPlayedAgain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WinAndLoss, LevelLoopCli, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(WinAndLoss, LevelLoopCli, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Win" : "Loss"; });
 
 }  // namespace

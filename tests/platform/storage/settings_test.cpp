@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "platform/core/log.h"
-#include "storage/file_helpers.h"
-#include "storage/temp_folder.h"
+#include "support/file_helpers.h"
+#include "support/temp_folder.h"
 
 namespace {
 

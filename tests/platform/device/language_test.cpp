@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/env_guard.h"
+#include "support/env_guard.h"
 #include "platform/device/device.h"
 
 namespace {

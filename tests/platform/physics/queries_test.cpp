@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "physics/physics_scene.h"
+#include "physics_scene.h"
 #include "platform/physics/physics2d.h"
 
 namespace physics_test {

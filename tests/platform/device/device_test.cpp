@@ -4,11 +4,11 @@
 
 #include <regex>
 
-#include "device/env_guard.h"
+#include "support/env_guard.h"
 #include "platform/core/log.h"
 #include "platform/device/device_id.h"
-#include "storage/file_helpers.h"
-#include "storage/temp_folder.h"
+#include "support/file_helpers.h"
+#include "support/temp_folder.h"
 
 namespace {
 

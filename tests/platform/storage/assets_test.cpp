@@ -4,8 +4,8 @@
 #include <stdlib.h>
 
 #include "platform/core/log.h"
-#include "storage/file_helpers.h"
-#include "storage/temp_folder.h"
+#include "support/file_helpers.h"
+#include "support/temp_folder.h"
 
 namespace {
 

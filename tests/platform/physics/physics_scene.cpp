@@ -1,4 +1,4 @@
-#include "physics/physics_scene.h"
+#include "physics_scene.h"
 
 #include "platform/core/time.h"
 

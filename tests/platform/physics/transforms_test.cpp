@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "physics/physics_scene.h"
+#include "physics_scene.h"
 
 namespace physics_test {
 namespace {

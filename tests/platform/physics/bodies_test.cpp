@@ -2,7 +2,7 @@
 // bodies added and removed at run time, rotation lock, interpolation, teleports by code.
 #include <cmath>
 
-#include "physics/physics_scene.h"
+#include "physics_scene.h"
 
 namespace physics_test {
 namespace {

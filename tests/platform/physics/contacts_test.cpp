@@ -2,7 +2,7 @@
 // told when objects are disabled, deactivated or destroyed.
 #include <cmath>
 
-#include "physics/physics_scene.h"
+#include "physics_scene.h"
 
 namespace physics_test {
 namespace {

@@ -1,6 +1,6 @@
 // World changes asked for inside contact notifications (Box2D aborts on most of them while it
 // is locked): each is applied after the step, and the next steps see its effect.
-#include "physics/physics_scene.h"
+#include "physics_scene.h"
 
 #include "platform/core/log.h"
 

@@ -1,0 +1,64 @@
+// The main of every test program: the game's log lines of a test are kept and printed only when
+// that test fails, so a passing run shows nothing but the test framework's own lines.
+// CUBRESCUE_TEST_LOG=1 prints every line as it comes (for debugging a test that passes).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace {
+
+class LogOnFailure : public ::testing::EmptyTestEventListener {
+ public:
+  LogOnFailure() {
+    eng::Log::SetStderrEnabled(false);
+    sink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view line) {
+      std::lock_guard lock(mutex_);
+      lines_.push_back(std::string(Prefix(level)) + std::string(line));
+    });
+  }
+  ~LogOnFailure() override { eng::Log::RemoveSink(sink_); }
+
+  void OnTestStart(const ::testing::TestInfo&) override {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+  }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    std::lock_guard lock(mutex_);
+    if (info.result()->Failed() && !lines_.empty()) {
+      std::fprintf(stderr, "--- log of %s.%s (%zu lines) ---\n", info.test_suite_name(), info.name(),
+                   lines_.size());
+      for (auto& l : lines_) std::fprintf(stderr, "%s\n", l.c_str());
+      std::fprintf(stderr, "--- end of log ---\n");
+    }
+    lines_.clear();
+  }
+
+ private:
+  static const char* Prefix(eng::LogLevel l) {
+    switch (l) {
+      case eng::LogLevel::Debug: return "[debug] ";
+      case eng::LogLevel::Warning: return "[warning] ";
+      case eng::LogLevel::Error: return "[error] ";
+    }
+    return "";
+  }
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+  int sink_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const char* verbose = std::getenv("CUBRESCUE_TEST_LOG");
+  if (!verbose || std::string(verbose) == "0")
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LogOnFailure);
+  return RUN_ALL_TESTS();
+}
