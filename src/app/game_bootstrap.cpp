@@ -2,12 +2,14 @@
 
 #include "app/app_options.h"
 #include "app/gallery.h"
-#include "app/level_loop.h"
 #include "app/report.h"
 #include "app/shots_player.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
+#include "content/level_end_to_map.h"
+#include "content/map_scene.h"
 #include "economy/stored_keys.h"
+#include "flow/scenes_loader.h"
 #include "flow/clocks/clock_manager.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
@@ -29,14 +31,16 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   // The level controller and the level reader take the level from the stored "OpenLevel", as
   // they do when the map starts a level.
   if (options.level) keys::OpenLevel.Set(*options.level);
-  if (!options.level && eng::Scenes::Find("map")) {
-    world.LoadScene("map");
-    return true;
+  // The scene loader (and its mask) comes first: it survives every scene after it.
+  ScenesLoader::Instance(world);
+  if (!options.level) {
+    world.LoadScene(kMapScene);
+    return StartScriptedPlay(world, options);
   }
-  // No map yet: a plain start plays the stored level (the first one on a fresh install), and a
-  // window keeps going from level to level.
+  // --level N starts straight in the level; a scripted or bot run ends the program with the
+  // level, any other run goes back to the map when the level ends.
   world.LoadScene(kGameScene);
-  if (!options.headless && !options.shotsFile && !options.autoplay) LevelLoop::Install(world);
+  LevelEndToMap::Enabled() = !options.shotsFile && !options.autoplay;
   return StartScriptedPlay(world, options);  // ---- added by GC: --shots / --autoplay runs
 }
 

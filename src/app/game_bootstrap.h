@@ -10,8 +10,8 @@ namespace cub {
 struct AppOptions;
 
 /// Starts what the options ask for in a world whose render, audio, input and generated
-/// content are attached: the gallery with --gallery, else the game's opening scene ("map" once
-/// it is registered; a title screen until then). False when nothing can start.
+/// content are attached: the gallery with --gallery, the level with --level N, else the map.
+/// False when nothing can start.
 bool StartGame(eng::World& world, const AppOptions& options);
 
 /// Called when the loop has ended, before the world shuts down (reports, final saves).

@@ -1,6 +1,9 @@
 #include "content/game_content.h"
 
 #include "content/game_scene.h"
+#include "content/level_end_to_map.h"
+#include "content/map_scene.h"
+#include "content/scenes_loader_template.h"
 #include "content/templates_effects.h"
 #include "content/templates_field.h"
 #include "content/templates_launcher.h"
@@ -13,6 +16,9 @@ void RegisterGameContent() {
   // Other subsystems' content registrations are called here, each on its own line.
   RegisterEffectTemplates();
   RegisterLauncherContent();
+  RegisterScenesLoaderTemplate();
+  RegisterMapScene();
+  RegisterLevelEndToMap();
 }
 
 }  // namespace cub

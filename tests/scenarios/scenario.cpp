@@ -71,6 +71,12 @@ Scenario::Scenario(int level, std::uint64_t seed) {
   Start(Options{.seed = seed, .levelNumber = level});
 }
 
+Scenario::Scenario(Options options) {
+  ResetProcess();
+  overlay_ = NewTempDir();  // holds the settings file only
+  Start(options);
+}
+
 Scenario::~Scenario() {
   if (world_) world_->Shutdown();
   driver_.reset();
@@ -105,7 +111,7 @@ void Scenario::Start(const Options& o) {
   startTime_ = 0;
   if (!o.loadScene) return;
   RegisterGameContent();
-  world_->LoadScene(kGameScene);
+  world_->LoadScene(o.scene);
   if (o.startFrames) Frames(1);
 }
 

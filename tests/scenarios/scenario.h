@@ -48,6 +48,7 @@ class Scenario {
     int screenHeight = 960;
     bool loadScene = true;       // false: only the fresh process, for tests that build their own
     bool startFrames = true;     // run the first frame (scene load) at once
+    const char* scene = "game";  // the scene loaded first ("map" for whole-game runs)
   };
 
   /// A level text: written as Levels/<levelNumber>.txt in an overlay folder.
@@ -55,6 +56,8 @@ class Scenario {
   explicit Scenario(std::string_view levelText, std::uint64_t seed = 1);
   /// A shipped level by number.
   explicit Scenario(int level, std::uint64_t seed = 1);
+  /// The shipped levels, starting in options.scene (options.levelNumber is the stored level).
+  explicit Scenario(Options options);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;

@@ -4,6 +4,7 @@
 #include "content/art/creatures.h"
 #include "content/art/effects.h"
 #include "content/art/map_art.h"
+#include "content/art/map_scenery.h"
 #include "content/art/props.h"
 #include "content/art/ui_art.h"
 #include "content/art/palette.h"
@@ -56,6 +57,14 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   add("padlock", Padlock());
   add("map_bg", MapBackground());
   add("game_bg", GameBackground());
+  add("map_tree", MapTree());
+  add("map_pine", MapPine());
+  add("map_bush", MapBush());
+  add("map_hill", MapHill());
+  add("map_river", MapRiver());
+  add("map_bridge", MapBridge());
+  add("map_stone", MapStone());
+  add("map_cloud", MapCloud());
   add("aim_dot", AimDot());
   add("fx_burst", Burst());
   add("fx_rainbow", RainbowBurst());

@@ -45,6 +45,14 @@
 // padlock                   64x64
 // map_bg                    256x256  opaque meadow tile, repeats seamlessly in x and y
 // game_bg                   256x512  opaque level backdrop: sky gradient, faint bubbles, meadow rim
+// map_tree                  128x160  leafy tree, trunk foot at (64, 150)
+// map_pine                  96x160   pine, foot at (48, 152)
+// map_bush                  96x64    bush with berries
+// map_hill                  512x160  grassy mound fading into the meadow at its foot
+// map_river                 256x160  river across, sandy banks; repeats in x; water y 40..120
+// map_bridge                128x200  footbridge from above, planks across
+// map_stone                 48x32    a stepping stone of the map's path
+// map_cloud                 256x128  soft white cloud
 // aim_dot                   32x32    one aim-line dot, white for tinting
 // fx_burst                  128x128  pop ring and droplets, white for tinting
 // fx_rainbow                128x128  rainbow ring with sparkles
