@@ -1,5 +1,6 @@
-// A windowed game without the map keeps going: after a won level the next one starts, after a
-// lost one the same level again. Run as the real program on SDL's dummy video driver.
+// A window started on a level goes back to the map when the level ends: a won level keeps its
+// stars and the map opens the next one; a lost one stores nothing. Run as the real program on
+// SDL's dummy video driver.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,10 +20,10 @@ std::string Rows(const std::string& top) {
   return s;
 }
 
-class LevelLoopCli : public ::testing::TestWithParam<int> {
+class LevelEndCli : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("cr_loop_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()));
+    dir = fs::temp_directory_path() / ("cr_level_end_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()));
     fs::create_directories(dir / "assets" / "Levels");
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -41,22 +42,28 @@ class LevelLoopCli : public ::testing::TestWithParam<int> {
   fs::path dir;
 };
 
-TEST_P(LevelLoopCli, WonLevelLeadsToTheNextAndALostOneIsPlayedAgain) {
+TEST_P(LevelEndCli, TheLevelEndsOnTheMap) {
   const bool win = GetParam() == 1;
   // Won at once: no cub to rescue and the first star at 0 points. Lost at once: no moves.
   const std::string head = win ? "MODE 2\nSIZE 11/70\nLIMIT 0/10\nCOLOR LIMIT 3\nSTARS 0/500/900\n"
                                : "MODE 2\nSIZE 11/70\nLIMIT 0/0\nCOLOR LIMIT 3\nSTARS 100/500/900\n";
   WriteLevel(7, head + Rows(win ? "1 1 2 2 3 3 1 1 2 2 3" : "1 1 2 2 3 3 1 1 2 2 9"));
-  WriteLevel(8, "MODE 2\nSIZE 11/70\nLIMIT 0/10\nCOLOR LIMIT 3\nSTARS 100/500/900\n" + Rows("1 1 2 2 3 3 1 1 2 2 9"));
   std::string log = RunWindow(7, 60 * 8);
+  const auto won = log.find("Level 7 won with 1 stars");
+  const auto map = log.find("currentState : Map");
+  EXPECT_NE(map, std::string::npos) << log.substr(0, 2000);
   if (win) {
-    EXPECT_NE(log.find("Level 7 won: starting level 8"), std::string::npos) << log.substr(0, 2000);
+    EXPECT_NE(won, std::string::npos) << log.substr(0, 2000);
+    EXPECT_LT(won, map);
   } else {
-    EXPECT_NE(log.find("Level 7 lost: starting level 7"), std::string::npos) << log.substr(0, 2000);
+    EXPECT_EQ(won, std::string::npos) << log.substr(0, 2000);
   }
+  std::ifstream settings(dir / "data" / "settings.json");
+  const std::string stored{std::istreambuf_iterator<char>(settings), {}};
+  EXPECT_EQ(stored.find("Level.007.StarsCount") != std::string::npos, win) << stored;
 }
 
-INSTANTIATE_TEST_SUITE_P(WinAndLoss, LevelLoopCli, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(WinAndLoss, LevelEndCli, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Win" : "Loss"; });
 
 }  // namespace
