@@ -4,16 +4,15 @@
 
 #include "content/game_scene.h"
 #include "content/map_scene.h"
+#include "economy/stored_keys.h"
 #include "flow/game_event.h"
 #include "flow/scenes_loader.h"
-#include "map/map_progress_manager.h"
 #include "play/bot/play_driver.h"
 #include "play/mainscript.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/process_state.h"
 #include "platform/core/world.h"
-#include "platform/storage/settings.h"
 
 namespace cub {
 namespace {
@@ -36,11 +35,11 @@ void LevelEndToMap::Update() {
 eng::Co LevelEndToMap::BackToMap(bool won) {
   if (won) {
     const mainscript* ms = mainscript::Instance();
-    const int level = ms ? ms->currentLevel : eng::Settings::GetInt("OpenLevel", 1);
+    const int level = ms ? ms->currentLevel : keys::OpenLevel.Get();
     const int stars = ms ? ms->stars : 1;
-    const std::string key = PlayerPrefsMapProgressManager::LevelKey(level);
-    if (eng::Settings::GetInt(key, 0) < stars) eng::Settings::SetInt(key, stars);
-    eng::Settings::SetInt("Won", 1);
+    const auto best = keys::LevelStarsCount(level);
+    if (best.Get() < stars) best.Set(stars);
+    keys::Won.Set(1);
     eng::Log::Debug("Level {} won with {} stars", level, stars);
   }
   auto settled = eng::Until([w = &world()] { return FieldSettled(*w); });

@@ -1,8 +1,8 @@
 #include "content/map_level_selection.h"
 
+#include "economy/stored_keys.h"
 #include "flow/game_event.h"
 #include "map/levels_map.h"
-#include "platform/storage/settings.h"
 
 namespace cub {
 
@@ -17,7 +17,7 @@ void MapLevelSelection::OnDisable() { LevelsMap::LevelSelected.Unsubscribe(id_);
 
 void MapLevelSelection::LevelSelected(const LevelReachedEventArgs& args) {
   if (GameEvent::GameStatus() != GameState::Map) return;  // a panel or a switch is under way
-  eng::Settings::SetInt("OpenLevel", args.Number);
+  keys::OpenLevel.Set(args.Number);
   GameEvent::SetGameStatus(GameState::PlayMenu);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/stored_keys.h"
 #include "flow/game_event.h"
 #include "flow/scenes_loader.h"
 #include "map/map_camera.h"
@@ -12,7 +13,6 @@
 #include "platform/core/process_state.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/storage/settings.h"
 
 namespace cub {
 namespace {
@@ -90,7 +90,7 @@ void LevelsMap::ClearAllProgress() {
 int LevelsMap::GetLastestReachedLevel() {
   // The level controller reads its level from the stored "OpenLevel"; reading it here keeps the
   // map free of the level's code.
-  if (GameEvent::GameStatus() != GameState::Map) return eng::Settings::GetInt("OpenLevel", 1);
+  if (GameEvent::GameStatus() != GameState::Map) return keys::OpenLevel.Get();
   LevelsMap* map = Instance();
   return map ? map->LastUnlockedLevel() : 0;
 }

@@ -1,19 +1,17 @@
 #include "map/map_progress_manager.h"
 
-#include <fmt/format.h>
-
-#include "platform/storage/settings.h"
+#include "economy/stored_keys.h"
 
 namespace cub {
 
-std::string PlayerPrefsMapProgressManager::LevelKey(int level) { return fmt::format("Level.{:03}.StarsCount", level); }
+std::string PlayerPrefsMapProgressManager::LevelKey(int level) { return keys::LevelStarsCount(level).name; }
 
-int PlayerPrefsMapProgressManager::LoadLevelStarsCount(int level) { return eng::Settings::GetInt(LevelKey(level), 0); }
+int PlayerPrefsMapProgressManager::LoadLevelStarsCount(int level) { return keys::LevelStarsCount(level).Get(); }
 
 void PlayerPrefsMapProgressManager::SaveLevelStarsCount(int level, int starsCount) {
-  eng::Settings::SetInt(LevelKey(level), starsCount);
+  keys::LevelStarsCount(level).Set(starsCount);
 }
 
-void PlayerPrefsMapProgressManager::ClearLevelProgress(int level) { eng::Settings::DeleteKey(LevelKey(level)); }
+void PlayerPrefsMapProgressManager::ClearLevelProgress(int level) { keys::LevelStarsCount(level).Delete(); }
 
 }  // namespace cub

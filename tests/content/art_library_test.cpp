@@ -54,6 +54,8 @@ std::vector<Documented> DocumentedPictures() {
       {"icon_plus", 64, 64},     {"icon_swap", 64, 64},     {"bar_frame", 384, 48},   {"bar_fill", 384, 48},
       {"padlock", 64, 64},       {"map_bg", 256, 256},      {"game_bg", 256, 512},    {"aim_dot", 32, 32},      {"fx_lightning", 64, 256},
       {"fx_flame", 64, 128},     {"fx_leaf", 48, 48},       {"fx_wave", 256, 128},    {"fx_sparkle", 64, 64},
+      {"map_tree", 128, 160},    {"map_pine", 96, 160},     {"map_bush", 96, 64},     {"map_hill", 512, 160},
+      {"map_river", 256, 160},   {"map_bridge", 128, 200},  {"map_stone", 48, 32},    {"map_cloud", 256, 128},
   };
   d.insert(d.end(), std::begin(rest), std::end(rest));
   return d;

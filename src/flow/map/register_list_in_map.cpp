@@ -1,5 +1,6 @@
 #include "flow/map/register_list_in_map.h"
 
+#include "economy/stored_keys.h"
 #include "flow/event_register.h"
 #include "flow/scenes_loader.h"
 #include "map/levels_map.h"
@@ -8,7 +9,6 @@
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/storage/settings.h"
 
 namespace cub {
 
@@ -24,9 +24,9 @@ void RegisterListInMap::OnEnable() {
 void RegisterListInMap::OnDisable() { EventRegister::Clear(); }
 
 void RegisterListInMap::Map() {
-  if (eng::Settings::GetInt("Won", 0) != 1) return;
-  eng::Settings::SetInt("Won", 0);
-  const int won = eng::Settings::GetInt("OpenLevel", 0);
+  if (keys::Won.Get() != 1) return;
+  keys::Won.Set(0);
+  const int won = keys::OpenLevelOrZero.Get();
   LevelsMap* map = LevelsMap::Instance();
   if (!map) return;
   const int markers = int(map->GetMapLevels().size());
