@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "content/templates_field.h"
 #include "field/creator_ball.h"
@@ -112,15 +113,6 @@ eng::Object& WorldCanvas(eng::World& w, std::string name, eng::Object* parent, e
   eng::RectOf(o).SetSizeDelta(size);
   return o;
 }
-
-eng::Image& ImageOn(eng::Object& o, eng::PictureRef pic, eng::Vec2 size) {
-  eng::RectOf(o).SetSizeDelta(size);
-  auto& img = o.AddComponent<eng::Image>();
-  img.sprite = std::move(pic);
-  img.raycastTarget = false;
-  return img;
-}
-
 
 void BuildSound(eng::World& w) {
   if (SoundBase::Instance()) return;  // the player survives scene loads

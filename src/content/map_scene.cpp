@@ -6,6 +6,7 @@
 #include "content/map_decoration.h"
 #include "content/map_layout.h"
 #include "content/map_level_selection.h"
+#include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "flow/game_event.h"
 #include "flow/map/register_list_in_map.h"
@@ -42,15 +43,9 @@ constexpr float kWorldCanvasScale = 0.01f;
 constexpr eng::Vec2 kReference{540, 960};
 const eng::Color kInk = eng::Color::Hex(0x4A2513);
 
-eng::PictureRef Picture(eng::World& w, std::string_view name) {
-  auto* lib = eng::PictureLibrary::Of(w);
-  return lib && lib->Contains(name) ? lib->Find(name) : nullptr;
-}
-
+eng::PictureRef Picture(eng::World& w, std::string_view name) { return ScenePicture(w, name); }
 eng::Object& Child(eng::World& w, std::string name, eng::Object* parent, eng::Vec3 local = {}) {
-  eng::Object& o = w.CreateObject(std::move(name), parent);
-  o.transform().SetLocalPosition(local);
-  return o;
+  return SceneChild(w, std::move(name), parent, local);
 }
 
 // A sprite child, or an empty object when the picture is missing (bare tests have no art).
@@ -64,14 +59,6 @@ eng::Object& Sprite(eng::World& w, std::string name, eng::Object* parent, std::s
     sr.sortingOrder = order;
   }
   return o;
-}
-
-eng::Image& ImageOn(eng::Object& o, eng::PictureRef pic, eng::Vec2 size) {
-  eng::RectOf(o).SetSizeDelta(size);
-  auto& img = o.AddComponent<eng::Image>();
-  img.sprite = std::move(pic);
-  img.raycastTarget = false;
-  return img;
 }
 
 eng::Camera& BuildCamera(eng::World& w, const MapLayout& m) {
