@@ -9,6 +9,7 @@
 #include "field/creator_ball.h"
 #include "field/square.h"
 #include "flow/game_event.h"
+#include "play/launcher_boxes.h"
 #include "play/mainscript.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/layers.h"
@@ -97,7 +98,8 @@ eng::Object& Border(eng::World& w, std::string name, eng::Object* parent, eng::V
 
 eng::Object& LauncherSlot(eng::World& w, std::string name, eng::Vec3 pos) {
   eng::Object& o = Child(w, std::move(name), nullptr, pos);
-  o.AddComponent<Square>();
+  auto& slot = o.AddComponent<Square>();
+  slot._boxAction = MakeBoxAction(slot, o.name());
   return o;
 }
 

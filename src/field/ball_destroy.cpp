@@ -5,11 +5,11 @@
 
 #include "field/ball.h"
 #include "field/ball_helpers.h"
+#include "field/field_host.h"
 #include "field/item_kind.h"
 #include "field/kinds_table.h"
 #include "field/level_data.h"
 #include "field/wait_for_destroy_component.h"
-#include "play/mainscript.h"
 #include "platform/core/curve.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -101,11 +101,11 @@ void Ball::Destroy(bool destroyAnyway, const std::vector<Powerups>& disablePower
 }
 
 void Ball::PopupScore(std::int32_t value, eng::Vec3 pos) {
-  mainscript::Score += value;
+  FieldHost::Score += value;
   if (!LevelEditorBase::showPopupScores) return;
-  mainscript* ms = mainscript::Instance();
-  if (!ms) return;
-  eng::Object* popup = world().Instantiate(ms->popupScore, pos, 0);
+  FieldHost* host = FieldHost::Current();
+  if (!host) return;
+  eng::Object* popup = world().Instantiate(host->popupScore, pos, 0);
   if (!popup) return;
   if (auto* text = popup->GetComponentInChildren<eng::Text>(true)) {
     text->text = std::to_string(value);
@@ -167,10 +167,10 @@ eng::Co Ball::WaitDestroy() {
 }
 
 eng::Co Ball::FlyToTarget() {
-  mainscript* ms = mainscript::Instance();
+  FieldHost* host = FieldHost::Current();
   eng::Vec3 start = position();
   if (_itemKind && _itemKind->itemType == ItemTypes::Cub) {
-    if (ms) world().Instantiate(ms->cubPrefab, start, 0);
+    if (host) world().Instantiate(host->cubPrefab, start, 0);
     if (auto* r = spriteRenderer.get())
       if (auto* lib = eng::PictureLibrary::Of(world()))
         if (lib->Contains(cubGui)) r->sprite = lib->Find(cubGui);

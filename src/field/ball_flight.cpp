@@ -7,10 +7,10 @@
 #include "field/ball.h"
 #include "field/ball_helpers.h"
 #include "field/creator_ball.h"
+#include "field/field_host.h"
 #include "field/level_data.h"
 #include "field/square.h"
 #include "flow/game_event.h"
-#include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -62,14 +62,14 @@ void Ball::Update() {
   } else if (eng::Input::GetMouseButtonUp(0) && touchBegin) {
     if (overUi) return;
     touchBegin = false;
-    mainscript* ms = mainscript::Instance();
-    if (ms && !_launched && !setTarget && !ms->newBall2 && newBall && !ms->gameOver && ShootingStatus()) {
+    FieldHost* host = FieldHost::Current();
+    if (host && !_launched && !setTarget && !host->newBall2 && newBall && !host->gameOver && ShootingStatus()) {
       eng::Vec2 screen = eng::Input::mousePosition();
       if (auto* cam = eng::Camera::main(world())) {
         eng::Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
         _worldPos = {w.x, w.y};
-        if (_worldPos.y > ms->lowerLineAngle && !mainscript::StopControl && _worldPos.y < kHighestAim)
-          StartBall({_worldPos.x, _worldPos.y, 0}, ms->ballOnLine()[0].get(), ms->touchTheBorder[0], true);
+        if (_worldPos.y > host->lowerLineAngle && !FieldHost::StopControl && _worldPos.y < kHighestAim)
+          StartBall({_worldPos.x, _worldPos.y, 0}, host->ballOnLine()[0].get(), host->touchTheBorder[0], true);
       }
     }
   }
@@ -78,28 +78,28 @@ void Ball::Update() {
   if (y < kLostBelow) {
     world().Destroy(object());
   } else if (y > kEscapedAbove) {
-    mainscript* ms = mainscript::Instance();
-    eng::Object* balls = ms ? ms->Balls.get() : nullptr;
+    FieldHost* host = FieldHost::Current();
+    eng::Object* balls = host ? host->Balls.get() : nullptr;
     if (!balls || balls->transform().childCount() == 0) DestroyPlain();
     else if (y > balls->transform().GetChild(0).position().y) StopBall(true, nullptr);
   }
 }
 
 void Ball::StartBall(eng::Vec3 worldPos, Ball* targetBall_, bool touchTheBorder_, bool loseMove) {
-  mainscript* ms = mainscript::Instance();
+  FieldHost* host = FieldHost::Current();
   if (GameEvent::GameStatus() != GameState::WinProccess) GameEvent::SetGameStatus(GameState::BlockedGame);
   if (loseMove) LevelData::SetLimitAmount(LevelData::LimitAmount() - 1);
-  if (ms) {
-    if (Square* box = ms->boxCatapults.get())
+  if (host) {
+    if (Square* box = host->boxCatapults.get())
       if (auto* fx = box->aim_boost_effect.get()) fx->SetActive(false);
-    ms->destroyingBalls.clear();
+    host->destroyingBalls.clear();
   }
   _targetBall = targetBall_ ? targetBall_->ref<Ball>() : eng::Ref<Ball>();
   NotSorting = false;
   touchTheBorder = touchTheBorder_;
   OnThrew.Invoke();
 
-  if (powerUp == Powerups::TRIPLE && ms && ms->lauchingBall.get() == this)
+  if (powerUp == Powerups::TRIPLE && host && host->lauchingBall.get() == this)
     if (creatorBall* grid = creatorBall::Instance())
       for (int k = 1; k <= 2; ++k) {
         Ball* extra = grid->createBall(position(), ItemColor::random, false, 1, nullptr);
@@ -109,9 +109,9 @@ void Ball::StartBall(eng::Vec3 worldPos, Ball* targetBall_, bool touchTheBorder_
         for (auto* clips : extra->object().GetComponentsInChildren<eng::ClipPlayer>(true)) clips->Stop();
         extra->SetPowerUp(Powerups::TRIPLE);
         if (auto* c = extra->circleCollider.get()) c->SetEnabled(false);
-        eng::Vec2 aim = ms->collidingPoints[std::size_t(k)];
-        extra->StartBall({aim.x, aim.y, 0}, ms->ballOnLine()[std::size_t(k)].get(),
-                         ms->touchTheBorder[std::size_t(k)], false);
+        eng::Vec2 aim = host->collidingPoints[std::size_t(k)];
+        extra->StartBall({aim.x, aim.y, 0}, host->ballOnLine()[std::size_t(k)].get(),
+                         host->touchTheBorder[std::size_t(k)], false);
       }
 
   Ball* aimBall = _targetBall.get();
@@ -125,9 +125,9 @@ void Ball::StartBall(eng::Vec3 worldPos, Ball* targetBall_, bool touchTheBorder_
   target = aim;
   setTarget = true;
   _dropTarget = p;
-  if (ms) {
-    ms->newBall = object().ref();
-    ms->newBall2 = object().ref();
+  if (host) {
+    host->newBall = object().ref();
+    host->newBall2 = object().ref();
   }
   if (auto* rb = _rb.get()) {
     rb->SetVelocity({0, 0});
@@ -147,21 +147,21 @@ void Ball::FixedUpdate() {
       SetEnabled(false);
     }
   }
-  mainscript* ms = mainscript::Instance();
-  if (setTarget && !stopedBall && ms && !ms->isPaused && world().time().time > ms->dropDownTime)
+  FieldHost* host = FieldHost::Current();
+  if (setTarget && !stopedBall && host && !host->isPaused && world().time().time > host->dropDownTime)
     if (auto* rb = _rb.get()) rb->SetVelocity(ClampFlightVelocity(rb->velocity()));
   if (setTarget) TriggerEnter();
 }
 
 void Ball::TriggerEnter() {
-  mainscript* ms = mainscript::Instance();
-  if (!ms) return;
+  FieldHost* host = FieldHost::Current();
+  if (!host) return;
   eng::Vec3 p = position();
-  if (p.y <= ms->bottomBorder && target.y < 0) {
+  if (p.y <= host->bottomBorder && target.y < 0) {
     StopBall(false, nullptr);
     return;
   }
-  if ((p.x <= ms->leftBorder && target.x < 0) || (p.x >= ms->rightBorder && target.x > 0)) SwitchVelocity();
+  if ((p.x <= host->leftBorder && target.x < 0) || (p.x >= host->rightBorder && target.x > 0)) SwitchVelocity();
 }
 
 void Ball::SwitchVelocity() {
@@ -212,16 +212,16 @@ void Ball::OnCollisionEnter2D(const eng::Collision2D& c) {
 
 void Ball::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!setTarget) return;
-  mainscript* ms = mainscript::Instance();
-  if (!ms) return;
+  FieldHost* host = FieldHost::Current();
+  if (!host) return;
   eng::Object& o = other.object();
   // A bubble's name never exempts it here: the "bug" bubbles the contact rule once made room for
   // do not exist in this game, so every flying bubble stops by the same rules.
   if (ball_detail::Contains(o.name(), "ball")) {
-    if (ms->reverseMesh[0]) return;
+    if (host->reverseMesh[0]) return;
     Ball* ob = o.GetComponent<Ball>();
     if (!ob || ob == this || ob->enabled()) return;
-    if (o.CompareTag("black_hole") && GameEvent::GameStatus() == GameState::Playing) ms->DestroySingle(object());
+    if (o.CompareTag("black_hole") && GameEvent::GameStatus() == GameState::Playing) host->DestroySingle(object());
     Ball* aimed = _targetBall.get();
     if (aimed && !aimed->falling && ob != aimed) return;
     StopBall(true, &o.transform());
@@ -234,13 +234,13 @@ void Ball::OnTriggerEnter2D(eng::Collider2D& other) {
 void Ball::StopBall(bool pullToMesh, eng::Transform* otherBall) {
   Stop.Invoke();
   _launched = true;
-  mainscript* ms = mainscript::Instance();
-  if (ms) ms->latestLaunchedBall = ref<Ball>();
+  FieldHost* host = FieldHost::Current();
+  if (host) host->latestLaunchedBall = ref<Ball>();
   if (creatorBall* grid = creatorBall::Instance()) {
     Square* around = nullptr;
-    if (ms)
-      if (Ball* onLine = ms->ballOnLine()[std::size_t(num)].get()) around = onLine->square.get();
-    if (!ms || !ms->ballOnLine()[std::size_t(num)])
+    if (host)
+      if (Ball* onLine = host->ballOnLine()[std::size_t(num)].get()) around = onLine->square.get();
+    if (!host || !host->ballOnLine()[std::size_t(num)])
       if (otherBall)
         if (auto* ob = otherBall->object().GetComponent<Ball>()) around = ob->square.get();
     if (around) grid->EnableGridCollidersAroundSquare(*around);
@@ -254,7 +254,7 @@ void Ball::StopBall(bool pullToMesh, eng::Transform* otherBall) {
     b->SetSize(kStopBox);
   }
   if (pullToMesh) StartSequence(PullToMesh());
-  if (ms) ms->reverseMesh[std::size_t(num)] = nullptr;
+  if (host) host->reverseMesh[std::size_t(num)] = nullptr;
 }
 
 }  // namespace cub

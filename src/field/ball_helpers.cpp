@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "field/ball.h"
+#include "field/field_host.h"
 #include "field/wait_for_destroy_component.h"
-#include "play/mainscript.h"
-#include "platform/core/world.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
+#include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "presentation/sound_base.h"
@@ -32,8 +32,8 @@ std::vector<Ball*> BallsInCircle(eng::World& w, eng::Vec2 centre, float radius, 
 }
 
 void LeaveDestroyingBalls(const Ball& b) {
-  if (mainscript* ms = mainscript::Instance())
-    std::erase_if(ms->destroyingBalls, [&b](const eng::Ref<Ball>& r) { return r.get() == &b || !r; });
+  if (FieldHost* host = FieldHost::Current())
+    std::erase_if(host->destroyingBalls, [&b](const eng::Ref<Ball>& r) { return r.get() == &b || !r; });
 }
 
 void RemovePendingMarker(eng::Object& o) {

@@ -5,12 +5,12 @@
 #include "field/ball.h"
 #include "field/ball_helpers.h"
 #include "field/bouncer.h"
+#include "field/color_manager.h"
+#include "field/field_host.h"
 #include "field/item_kind.h"
 #include "field/level_data.h"
 #include "field/square.h"
-#include "field/color_manager.h"
 #include "flow/game_event.h"
-#include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -56,8 +56,8 @@ void FloodFillStep(Ball& from, BallList& group, Next next) {
 }  // namespace
 
 void Ball::CheckNearestColor(Action callback) {
-  mainscript* ms = mainscript::Instance();
-  if (destroyed || !_itemKind || !ms) {
+  FieldHost* host = FieldHost::Current();
+  if (destroyed || !_itemKind || !host) {
     if (callback) callback();
     return;
   }
@@ -70,15 +70,15 @@ void Ball::CheckNearestColor(Action callback) {
       cb->CheckNextNearestColor(group, 0);
     }
   }
-  ms->countOfPreparedToDestroy = int(group.size());
+  host->countOfPreparedToDestroy = int(group.size());
   std::size_t threshold = colorBoost ? 2 : 3;
-  if (group.size() < threshold) ms->SetComboCount(0);
+  if (group.size() < threshold) host->SetComboCount(0);
   FindLight(object());
   if (group.size() < threshold) {
     if (callback) callback();
   } else {
-    ms->SetComboCount(ms->ComboCount() + 1);
-    ms->DestroyBallsArray(group, false, std::move(callback), colorBoost);
+    host->SetComboCount(host->ComboCount() + 1);
+    host->DestroyBallsArray(group, false, std::move(callback), colorBoost);
   }
   group.clear();
 }
@@ -103,7 +103,7 @@ bool Ball::ColorComparision(const Ball& ball, ItemColor color) const {
 
 void Ball::DestroyMatchColors() {
   CheckNearestColor([] {
-    if (auto* ms = mainscript::Instance()) ms->StartSequence(ms->SeekAndDestroyAloneBall());
+    if (auto* host = FieldHost::Current()) host->StartSeekAndDestroyAloneBall();
   });
 }
 
@@ -114,13 +114,13 @@ void Ball::ConnectNearBalls() {
 }
 
 bool Ball::CheckNearestBall(BallList& b) {
-  mainscript* ms = mainscript::Instance();
-  if (!ms) return false;
-  eng::Object* top = ms->TopBorder.get();
+  FieldHost* host = FieldHost::Current();
+  if (!host) return false;
+  eng::Object* top = host->TopBorder.get();
   bool atTop = top && top->transform().position().y - position().y <= kHangsFromTop;
-  if (atTop || Holds(ms->controlArray, this)) {
+  if (atTop || Holds(host->controlArray, this)) {
     for (auto& v : b)
-      if (v && !Holds(ms->controlArray, v.get())) ms->controlArray.push_back(v);
+      if (v && !Holds(host->controlArray, v.get())) host->controlArray.push_back(v);
     b.clear();
     return true;
   }
@@ -161,15 +161,15 @@ void Ball::FindLight(eng::Object& activatedByBall) {
   if (GameEvent::GameStatus() != GameState::Playing) return;
   auto found = eng::Physics2D::OverlapCircleAll(world(), position(), kNeighbourReach,
                                                 eng::Layers::Mask(eng::layers::kBall));
-  mainscript* ms = mainscript::Instance();
+  FieldHost* host = FieldHost::Current();
   int seen = 0;
   for (auto* c : found) {
     if (seen++ >= kLightLook) break;
     eng::Object& o = c->object();
     if (o.IsDestroyed()) continue;
-    if (o.CompareTag("light") && ms) {
-      ms->DestroySingle(o);
-      ms->DestroySingle(activatedByBall);
+    if (o.CompareTag("light") && host) {
+      host->DestroySingle(o);
+      host->DestroySingle(activatedByBall);
     } else if (o.CompareTag("cloud")) {
       if (auto* cm = o.GetComponent<ColorManager>()) cm->ChangeRandomColor();
     }

@@ -6,10 +6,10 @@
 #include "field/ball_helpers.h"
 #include "field/color_manager.h"
 #include "field/creator_ball.h"
+#include "field/field_host.h"
 #include "field/item_kind.h"
 #include "field/square.h"
 #include "field/wait_for_destroy_component.h"
-#include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 
@@ -22,8 +22,8 @@ constexpr float kShellReach = 1.0f;
 }  // namespace
 
 void Ball::ExecutePowerUp(Action callback) {
-  mainscript* ms = mainscript::Instance();
-  if (executed || !square || !ms) {
+  FieldHost* host = FieldHost::Current();
+  if (executed || !square || !host) {
     if (callback) callback();
     return;
   }
@@ -37,16 +37,16 @@ void Ball::ExecutePowerUp(Action callback) {
   switch (powerUp) {
     case Powerups::FIRE:
       DestroyPrefabs();
-      ms->DestroyAround(this, kFireRadius, Powerups::FIRE, std::move(callback));
+      host->DestroyAround(this, kFireRadius, Powerups::FIRE, std::move(callback));
       break;
     case Powerups::GROW:
-      ms->GrowEffectPub(this, thenDestroySelf);
+      host->GrowEffectPub(this, thenDestroySelf);
       break;
     case Powerups::WATER:
-      ms->DestroyLine(WaterStartBall(), true, thenDestroySelf);
+      host->DestroyLine(WaterStartBall(), true, thenDestroySelf);
       break;
     case Powerups::TRIPLE:
-      ms->DestroyAround(this, kTripleRadius, Powerups::TRIPLE, std::move(callback));
+      host->DestroyAround(this, kTripleRadius, Powerups::TRIPLE, std::move(callback));
       break;
     case Powerups::NONE:
       if (callback) callback();
@@ -55,10 +55,10 @@ void Ball::ExecutePowerUp(Action callback) {
 }
 
 Ball* Ball::WaterStartBall() {
-  mainscript* ms = mainscript::Instance();
+  FieldHost* host = FieldHost::Current();
   creatorBall* grid = creatorBall::Instance();
   Square* own = square.get();
-  bool justShot = ms && ms->newBall.get() == &object();
+  bool justShot = host && host->newBall.get() == &object();
   if (!grid || !own || !justShot || own->row == 0) return this;
   const int r = own->row, c = own->col;
   const int probes[][2] = {{r - 1, c}, {r - 1, c + 1}, {r - 1, c + 2}, {r - 1, c - 2}, {r, c + 1}, {r, c - 1}};

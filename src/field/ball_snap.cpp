@@ -5,9 +5,9 @@
 #include "field/ball.h"
 #include "field/ball_helpers.h"
 #include "field/creator_ball.h"
+#include "field/field_host.h"
 #include "field/item_kind.h"
 #include "field/square.h"
-#include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider2d.h"
@@ -43,9 +43,9 @@ eng::Co OffGridCollidersLater(creatorBall* grid) {
 }  // namespace
 
 eng::Co Ball::PullToMesh() {
-  mainscript* ms = mainscript::Instance();
-  if (ms)
-    if (eng::Object* balls = ms->Balls.get()) transform().SetParent(&balls->transform(), true);
+  FieldHost* host = FieldHost::Current();
+  if (host)
+    if (eng::Object* balls = host->Balls.get()) transform().SetParent(&balls->transform(), true);
   // The body leaves; the bubble stays where the body is (not where interpolation drew it).
   if (auto* rb = _rb.get()) {
     eng::Vec2 at = rb->position();
@@ -85,12 +85,12 @@ eng::Co Ball::PullToMesh() {
     co_await eng::FixedStep();
   }
 
-  if (ms) ms->ConnectNearBallsGlobal();
+  if (host) host->ConnectNearBallsGlobal();
   AfterStopBall();
   // A power-up may have taken this bubble away at once; then nothing is left to wobble.
-  if (chosen && ms && !object().IsDestroyed()) {
-    ms->animTable.clear();
-    PlayHitAnim(position(), ms->animTable);
+  if (chosen && host && !object().IsDestroyed()) {
+    host->animTable.clear();
+    PlayHitAnim(position(), host->animTable);
   }
   if (creatorBall* grid = creatorBall::Instance()) grid->StartSequence(OffGridCollidersLater(grid));
 }
@@ -98,7 +98,7 @@ eng::Co Ball::PullToMesh() {
 Square* Ball::SetMesh(eng::Collider2D& box, Square* busyMesh) {
   auto* cell = box.object().GetComponent<Square>();
   if (!cell) {
-    if (auto* ms = mainscript::Instance()) ms->DestroySingle(object());
+    if (auto* host = FieldHost::Current()) host->DestroySingle(object());
     return busyMesh;
   }
   // A cell this bubble passed through on its way may already name it; that cell is free.
@@ -132,10 +132,10 @@ void Ball::AfterStopBall() {
   auto self = ref<Ball>();
   ExecutPowerupsAround([self] {
     if (Ball* b = self.get()) b->DestroyMatchColors();
-    else if (auto* ms = mainscript::Instance()) ms->StartSequence(ms->SeekAndDestroyAloneBall());
+    else if (auto* host = FieldHost::Current()) host->StartSeekAndDestroyAloneBall();
   });
   if (_itemKind && _itemKind->itemType == ItemTypes::Simple) CheckNearBreakable();
-  if (auto* ms = mainscript::Instance()) ms->ballOnLine()[std::size_t(num)] = nullptr;
+  if (auto* host = FieldHost::Current()) host->ballOnLine()[std::size_t(num)] = nullptr;
   newBall = false;
 }
 

@@ -4,9 +4,9 @@
 #include "field/bouncer.h"
 
 #include "field/ball.h"
+#include "field/field_host.h"
 #include "field/square.h"
 #include "flow/game_event.h"
-#include "play/mainscript.h"
 #include "platform/core/object.h"
 #include "platform/core/tween.h"
 
@@ -49,8 +49,8 @@ void bouncer::bounceToCatapult(eng::Vec3 position) {
 void bouncer::newBall() {
   if (auto* ball = object().GetComponent<Ball>()) ball->newBall = true;
   Square::waitForAnim = false;
-  if (auto* ms = mainscript::Instance())
-    if (auto* box = ms->boxCatapults.get()) box->CheckAimBoost();
+  if (auto* host = FieldHost::Current())
+    if (auto* box = host->boxCatapults.get()) box->CheckAimBoost();
 }
 
 }  // namespace cub

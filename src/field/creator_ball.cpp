@@ -6,10 +6,10 @@
 
 #include "field/ball.h"
 #include "field/colors_dict.h"
+#include "field/field_host.h"
 #include "field/kinds_table.h"
 #include "field/square.h"
 #include "flow/game_event.h"
-#include "play/mainscript.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -158,7 +158,7 @@ Ball* creatorBall::createBall(eng::Vec3 position, ItemColor color, bool newball,
   if (!newball && color == ItemColor::random) {
     color = GetRandomColor();
   } else if (newball) {
-    auto drawn = DrawColor(mainscript::colorsDict);
+    auto drawn = DrawColor(FieldHost::colorsDict);
     if (!drawn) drawn = DrawColor(LevelData::colorsDict);
     if (drawn) color = *drawn;
     else if (color == ItemColor::random) color = ItemColor::BLUE;
@@ -261,7 +261,7 @@ void creatorBall::Start() {
     maxRows = levelRows;
     maxCols = levelCols;
   });
-  if (auto* ms = mainscript::Instance(); ms && loaded.level > 0) ms->currentLevel = loaded.level;
+  if (auto* host = FieldHost::Current(); host && loaded.level > 0) host->currentLevel = loaded.level;
   if (!loaded) {
     loadError = loaded.error;
     ShowLoadError();
@@ -273,7 +273,7 @@ void creatorBall::Start() {
   CreateMesh();
   map = LevelData::map;
   LoadMap(map);
-  if (auto* ms = mainscript::Instance()) ms->ConnectNearBallsGlobal();
+  if (auto* host = FieldHost::Current()) host->ConnectNearBallsGlobal();
   StartSequence(getBallsForMesh());
   if (!CreateOver.Empty()) CreateOver.Invoke();
   CreateOver.Clear();
@@ -314,7 +314,7 @@ void creatorBall::MoveLevelDown() { StartSequence(MoveUpDownCor()); }
 eng::Co creatorBall::MoveUpDownCor() {
   co_await eng::Seconds(kScrollDelay);
   levelMoving = true;
-  if (auto* ms = mainscript::Instance()) ms->BlockGame(ItemColor::BLUE);
+  if (auto* host = FieldHost::Current()) host->BlockGame(ItemColor::BLUE);
 
   eng::Object* container = FindObject(world(), "-Meshes");
   eng::Object* topBorder = FindObject(world(), "TopBorder");

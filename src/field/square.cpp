@@ -1,10 +1,9 @@
 #include "field/square.h"
 
 #include "field/ball.h"
+#include "field/box_action.h"
 #include "field/creator_ball.h"
-#include "play/boost_variables.h"
-#include "play/box_action.h"
-#include "play/mainscript.h"
+#include "field/field_host.h"
 #include "platform/core/object.h"
 #include "platform/core/process_state.h"
 #include "platform/physics/box_collider2d.h"
@@ -26,7 +25,7 @@ Ball* Square::Busy() const { return busy.get(); }
 void Square::SetBusy(Ball* b) {
   if (b) {
     if (_thisName == kCatapultName)
-      if (auto* ms = mainscript::Instance()) ms->lauchingBall = b->ref<Ball>();
+      if (auto* host = FieldHost::Current()) host->lauchingBall = b->ref<Ball>();
     if (!b->NotSorting) {
       b->SetOrderPrefabs();
       b->square = ref<Square>();
@@ -39,7 +38,9 @@ void Square::SetBusy(Ball* b) {
 }
 
 void Square::CheckAimBoost() {
-  if (_thisName != kCatapultName || !BoostVariables::AimBoost) return;
+  if (_thisName != kCatapultName) return;
+  FieldHost* host = FieldHost::Current();
+  if (!host || !host->AimBoostActive()) return;
   if (auto* effect = aim_boost_effect.get()) effect->SetActive(true);
 }
 
@@ -60,7 +61,6 @@ void Square::Awake() {
   _thisName = object().name();
   if (!boxCollider)
     if (auto* box = object().GetComponent<eng::BoxCollider2D>()) boxCollider = box->ref<eng::BoxCollider2D>();
-  _boxAction = MakeBoxAction(*this, _thisName);
 }
 
 void Square::Update() {

@@ -1,8 +1,8 @@
 #pragma once
 // One grid cell ("square"): its row and column, the bubble that occupies it, and the trigger box
 // that flying bubbles touch when they arrive. The three launcher slots "boxCatapult",
-// "boxSecond" and "boxFirst" share this class; for them the cell runs a box behaviour every
-// frame (play/box_action.h).
+// "boxSecond" and "boxFirst" share this class; for them the cell runs the box behaviour the
+// scene gave it every frame (field/box_action.h).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,10 +20,6 @@ namespace cub {
 class Ball;
 class BoxAction;
 class Square;
-
-/// The box behaviour for a launcher slot's name ("boxCatapult", "boxSecond", "boxFirst"), or
-/// null for any other name. Implemented with the box behaviours (play/box_action.cpp).
-std::shared_ptr<BoxAction> MakeBoxAction(Square& square, std::string_view name);
 
 class Square : public eng::Component {
  public:
@@ -46,7 +42,7 @@ class Square : public eng::Component {
   eng::Ref<eng::Object> aim_boost_effect;    // launcher slot: shown while the aim boost is on
   eng::Ref<eng::Object> boxFirst, boxSecond; // launcher slots: the boxes further down the chain
   std::string _thisName;                     // the object's name, read at creation
-  std::shared_ptr<BoxAction> _boxAction;     // launcher slots only
+  std::shared_ptr<BoxAction> _boxAction;     // launcher slots only, given by the scene
   /// While true, launcher slots skip their per-frame box action.
   static bool waitForAnim;
 
@@ -59,7 +55,7 @@ class Square : public eng::Component {
   /// Whether this cell's contact box is enabled.
   bool ColliderEnabled() const;
 
-  /// Reads the name and makes the box behaviour.
+  /// Reads the name and finds the contact box.
   void Awake() override;
   /// Launcher slots: UnBusy when empty, InBusy when occupied, unless waitForAnim.
   void Update() override;

@@ -19,6 +19,7 @@
 #include "platform/core/process_state.h"
 #include "platform/core/world.h"
 #include "platform/storage/settings.h"
+#include "play/boost_variables.h"
 #include "presentation/progress_bar_script.h"
 #include "presentation/sound_base.h"
 #include "ui/start_animation.h"
@@ -42,27 +43,19 @@ bool IsPlayedColor(const Ball& b) {
 
 }  // namespace
 
-std::int32_t mainscript::Score = 0;
-ColorsDict mainscript::colorsDict;
-bool mainscript::StopControl = false;
-eng::Ref<mainscript> mainscript::instance_;
-
 void mainscript::Reset() {
-  instance_.reset();
-  Score = 0;
-  colorsDict.clear();
-  StopControl = false;
+  FieldHost::ResetHost();
   LevelData::SetStarsSource({});
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void mainscript::Awake() {
-  if (instance_ && instance_.get() != this) {
+  if (OtherIsCurrent()) {
     world().Destroy(object());
     return;
   }
-  instance_ = ref<mainscript>();
+  BecomeCurrent(*this);
   LevelData::SetStarsSource([] {
     auto* ms = mainscript::Instance();
     return ms ? ms->stars : 0;
@@ -94,7 +87,7 @@ void mainscript::Start() {
 void mainscript::OnDestroy() {
   if (destroyHandler_) Ball::OnDestroy.Unsubscribe(destroyHandler_);
   destroyHandler_ = 0;
-  if (instance_.get() == this || !instance_) instance_.reset();
+  StopBeingCurrent();
 }
 
 void mainscript::Update() {
@@ -157,6 +150,8 @@ void mainscript::SetComboCount(int v) {
   sound->PlayCombo(std::min(v - 1, 4));
   if (v >= 6) sound->PlayCombo(3);
 }
+
+bool mainscript::AimBoostActive() const { return BoostVariables::AimBoost; }
 
 void mainscript::SetBallOnLine(int num, Ball* b) {
   if (num < 0 || num >= 3) return;
@@ -239,13 +234,6 @@ void mainscript::SetColorsForNewBall() {
   ColorManager* cm = current->object().GetComponent<ColorManager>();
   if (!cm) cm = &current->object().AddComponent<ColorManager>();
   cm->SetColor(*drawn);
-}
-
-void mainscript::destroyAllballs() {
-  eng::Object* parent = Balls.get();
-  if (!parent) return;
-  for (Ball* b : parent->GetComponentsInChildren<Ball>())
-    if (!b->object().CompareTag("centerball")) b->Destroy(false, {}, {}, false);
 }
 
 }  // namespace cub

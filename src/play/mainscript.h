@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "field/colors_dict.h"
+#include "field/field_host.h"
 #include "field/item_enums.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -30,67 +31,35 @@ class creatorBall;
 class StartAnimation;
 class ProgressBarScript;
 
-class mainscript : public eng::Component {
+class mainscript : public eng::Component, public FieldHost {
  public:
-  using Callback = std::function<void()>;
-  using BallList = std::vector<eng::Ref<Ball>>;
+  using Callback = FieldHost::Callback;
+  using BallList = FieldHost::BallList;
 
-  // ---- process-wide state
   /// The level controller of the current scene, or null.
-  static mainscript* Instance() { return instance_.get(); }
-  /// The level's score: 0 at level start, every scored bubble adds its points.
-  static std::int32_t Score;
-  /// The colours on the field (keys 0.. in order first met), refilled by GetColorsInGame.
-  static ColorsDict colorsDict;
-  /// While set, a release does not shoot.
-  static bool StopControl;
+  static mainscript* Instance() { return static_cast<mainscript*>(FieldHost::Current()); }
+  // Score, colorsDict, StopControl and the shot state the field shares are FieldHost's.
 
-  // ---- instance fields, in the order of the game's data model
-  int currentLevel = 1;             // the level being played (stored "OpenLevel")
-  eng::Ref<Ball> lauchingBall;      // the bubble in the launcher box
-  eng::Ref<eng::Object> newBall;    // the bubble in flight; empty: no shot in progress
-  BallList controlArray;            // floating scan: bubbles known to hang from the top
-  float dropDownTime = 0;           // game time after which cells are re-bound once; 0: none
-  bool isPaused = false;            // scene
+  // ---- instance fields of the controller alone, in the order of the game's data model
   bool noSound = false;             // stored "noSound" == 1 at level start
-  bool gameOver = false;            // scene
-  float bottomBorder = -6.0f;       // scene: field limits read by flying bubbles
-  float leftBorder = -3.5f;
-  float rightBorder = 3.5f;
-  eng::Ref<Square> boxCatapults;    // scene: the launcher box
   eng::Ref<Square> boxSeconds;      // scene: the next-bubble box
   eng::Ref<cub::creatorBall> creatorBall;  // the grid builder, found as the object "Creator"
-  eng::Ref<eng::Object> TopBorder;  // scene: the top border
-  eng::Ref<eng::Object> Balls;      // scene: parent of the field's bubbles ("-Ball")
-  /// Bubbles already wobbling in the current hit wobble (Ball's HitAnimTable); emptied at
-  /// creation and before each wobble.
-  std::vector<eng::Ref<Ball>> animTable;
-  eng::Ref<Ball> latestLaunchedBall;  // the last shot bubble that came to rest
-  int countOfPreparedToDestroy = 0;   // size of the last matched group
-  float lowerLineAngle = -2.5f;       // lowest height a release may aim at
   int _comboCount = 0;                // backing value of ComboCount
-  std::string popupScore = "Prefabs/PopupScore";  // scene: floating score template
   std::array<eng::Ref<StartAnimation>, 3> starsObject;  // scene: star marks 1, 2, 3
   int stars = 0;                      // stars earned so far, 0..3
-  std::string cubPrefab = "Prefabs/Cub";  // scene: the rescued cub template
-  eng::Ref<eng::Object> newBall2;     // the shot bubble again; emptied when the floating scan begins
-  std::array<bool, 3> touchTheBorder{};       // per aim line: reached its bubble off a wall
-  std::array<eng::Ref<Square>, 3> reverseMesh;  // per aim line: landing cell at the top border
-  std::array<eng::Vec2, 3> collidingPoints{};   // per aim line: where it met a wall
   bool block = false;                 // a bubble was destroyed or the field moves, not yet released
   bool blockCheckStarted = false;     // a blocker sequence runs
-  BallList destroyingBalls;           // destroyed or dropped since the blocker last released
   std::string fireEffect = "Effects/Prefabs/fireEffect";      // scene: FIRE blast
   std::string tripleEffect = "Effects/Prefabs/tripleEffect";  // scene: TRIPLE blast
   eng::Ref<ProgressBarScript> scoreBar;  // scene: the score bar (ProgressBarScript)
 
   // ---- properties
-  int ComboCount() const { return _comboCount; }
+  int ComboCount() const override { return _comboCount; }
   /// Stores v and plays combo[min(v - 1, 4)] for v >= 1, and combo[3] as well for v >= 6.
-  void SetComboCount(int v);
-  /// Per aim line: the field bubble the line ends on.
-  std::array<eng::Ref<Ball>, 3>& ballOnLine() { return ballOnLine_; }
+  void SetComboCount(int v) override;
   void SetBallOnLine(int num, Ball* b);
+  /// BoostVariables::AimBoost.
+  bool AimBoostActive() const override;
 
   // ---- lifecycle
   /// Creation: becomes Instance (a second controller destroys its object), reads "OpenLevel"
@@ -110,7 +79,7 @@ class mainscript : public eng::Component {
   /// The per-frame win / out-of-moves decision.
   void CheckStatus();
   /// Marks the game blocked and starts the blocker if needed (colour unused).
-  void BlockGame(ItemColor color);
+  void BlockGame(ItemColor color) override;
   /// The blocker: waits until nothing is pending, the field is still and the status is not
   /// BlockedGame, then clears block.
   eng::Co GameBlocker();
@@ -119,13 +88,11 @@ class mainscript : public eng::Component {
   /// A new shooter bubble at position, coloured from the colours in play.
   Ball* CreateFirstBall(eng::Vec3 position);
   /// Every field bubble (tag "Ball", layer 9) recomputes its neighbours.
-  void ConnectNearBallsGlobal();
+  void ConnectNearBallsGlobal() override;
   /// Refills colorsDict from the Simple and Cub field bubbles.
   void GetColorsInGame();
   /// Recolours the launcher bubble when its colour has left the field.
   void SetColorsForNewBall();
-  /// Destroys every bubble under Balls except "centerball"s (scene wiring only).
-  void destroyAllballs();
 
   // ---- swap (mainscript_swap.cpp)
   /// Swaps the current and the next bubble unless refused.
@@ -133,24 +100,26 @@ class mainscript : public eng::Component {
 
   // ---- destruction sequences (mainscript_destruction.cpp)
   /// Starts DestroyCor over b.
-  void DestroyBallsArray(const BallList& b, bool byPower, Callback callback, bool colorball);
+  void DestroyBallsArray(const BallList& b, bool byPower, Callback callback, bool colorball) override;
   /// One bubble per physics step, numbering their scoreCombo 2, 3, ...
   eng::Co DestroyCor(BallList b, bool byPower, Callback callback, bool colorball);
   /// Starts DestroyAroundCor (FIRE radius 2, TRIPLE radius 1).
-  void DestroyAround(Ball* thisBall, int radius, Powerups powerUp, Callback callback);
+  void DestroyAround(Ball* thisBall, int radius, Powerups powerUp, Callback callback) override;
   eng::Co DestroyAroundCor(eng::Ref<Ball> thisBall, int radius, Powerups powerUp, Callback callback);
   /// Starts GrowEffect.
-  void GrowEffectPub(Ball* thisBall, Callback callback);
+  void GrowEffectPub(Ball* thisBall, Callback callback) override;
   eng::Co GrowEffect(eng::Ref<Ball> thisBall, Callback callback);
   /// The bubbles on a horizontal line through ball, ball first.
   BallList GetLine(Ball* ball);
   /// Line blast (or, with waterEffect, the water wave) along ball's row.
-  void DestroyLine(Ball* ball, bool waterEffect, Callback callback);
+  void DestroyLine(Ball* ball, bool waterEffect, Callback callback) override;
   eng::Co WaterEffectCor(eng::Ref<Ball> ball, std::vector<eng::Ref<Square>> b, Callback callback);
   /// Destroys one bubble; one tagged "light" blasts its line first.
-  void DestroySingle(eng::Object& obj);
+  void DestroySingle(eng::Object& obj) override;
   /// The end of every shot: drops floating bubbles and gives the turn back.
   eng::Co SeekAndDestroyAloneBall();
+  /// Starts SeekAndDestroyAloneBall as this controller's sequence.
+  void StartSeekAndDestroyAloneBall() override;
   /// Makes the given bubbles fall.
   void FallBalls(const BallList& b);
 
@@ -162,9 +131,7 @@ class mainscript : public eng::Component {
   /// Some bubble in destroyingBalls is still there, breakable and not yet destroyed.
   bool DestructionPending() const;
 
-  std::array<eng::Ref<Ball>, 3> ballOnLine_;
   int destroyHandler_ = 0;  // BlockGame on Ball::OnDestroy
-  static eng::Ref<mainscript> instance_;
 };
 
 }  // namespace cub

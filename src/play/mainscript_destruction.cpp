@@ -308,6 +308,8 @@ void mainscript::DestroySingle(eng::Object& obj) {
   if (b) b->Destroy(false, {}, {}, false);
 }
 
+void mainscript::StartSeekAndDestroyAloneBall() { StartSequence(SeekAndDestroyAloneBall()); }
+
 eng::Co mainscript::SeekAndDestroyAloneBall() {
   newBall2 = nullptr;
   co_await eng::Seconds(std::max(kLeastScanWait, float(countOfPreparedToDestroy) * kScanWaitPerBubble));

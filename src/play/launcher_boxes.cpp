@@ -1,4 +1,4 @@
-#include "play/box_action.h"
+#include "play/launcher_boxes.h"
 
 #include "field/ball.h"
 #include "field/bouncer.h"

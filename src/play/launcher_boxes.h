@@ -1,32 +1,20 @@
 #pragma once
 // The behaviours of the three launcher boxes. Each box is a grid cell (Square) placed in the
 // scene and recognised by its name; every frame, unless Square::waitForAnim is set, the cell
-// calls UnBusy when it is empty and InBusy when it holds a bubble. Bubbles move up the chain
+// calls UnBusy when it is empty and InBusy when it holds a bubble (field/box_action.h). Bubbles move up the chain
 // extra box ("boxFirst") -> next-bubble box ("boxSecond") -> launcher box ("boxCatapult"), and
 // each box refills itself as far as the moves left allow: the launcher bubble is always there,
 // the next bubble only while more than 1 move is left, the extra bubble only while more than 2.
 #include <memory>
 #include <string_view>
 
+#include "field/box_action.h"
+
 namespace cub {
 
-class Square;
-
-class BoxAction {
- public:
-  explicit BoxAction(Square& box) : BoxSquare(&box) {}
-  virtual ~BoxAction() = default;
-  BoxAction(const BoxAction&) = delete;
-  BoxAction& operator=(const BoxAction&) = delete;
-
-  /// The box's own cell; it owns this behaviour, so the pointer lives as long as we do.
-  Square* BoxSquare;
-
-  /// The box is empty (called every frame while waitForAnim is false).
-  virtual void UnBusy() {}
-  /// The box holds a bubble (called every frame while waitForAnim is false).
-  virtual void InBusy() {}
-};
+/// The box behaviour for a launcher slot's name ("boxCatapult", "boxSecond", "boxFirst"), or
+/// null for any other name.
+std::shared_ptr<BoxAction> MakeBoxAction(Square& square, std::string_view name);
 
 /// The launcher box: pulls the next bubble up with a hop when it is empty in Playing and
 /// forgets its bubble once it has been shot.
