@@ -10,6 +10,7 @@
 #include "app/game_bootstrap.h"
 #include "app/physics_debug_view.h"
 #include "app/run_loop.h"
+#include "app/services_start.h"
 #include "app/world_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -125,5 +126,6 @@ int main(int argc, char** argv) {
   cub::FinishGame(world, options);
   eng::Settings::Save();
   world.Shutdown();
+  cub::StopServices();
   return rc;
 }
