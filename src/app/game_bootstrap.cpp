@@ -3,8 +3,8 @@
 #include "app/app_options.h"
 #include "app/gallery.h"
 #include "app/report.h"
-#include "app/services_start.h"
 #include "app/shots_player.h"
+#include "config/services_startup.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
 #include "content/level_end_to_map.h"
@@ -26,7 +26,7 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   }
   RegisterGameContent();
   ClockManager::Install(world);
-  StartServices(world, options);  // back-end, remote configuration, analytics
+  StartServices(world);  // back-end, remote configuration, analytics
   // The first launch switches sound effects on (the economy's first-launch defaults write the
   // same value); the level controller reads it when the scene starts.
   if (!keys::Sound.Has()) keys::Sound.Set(1);

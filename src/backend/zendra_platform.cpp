@@ -33,7 +33,7 @@ eng::Co RequestSequence(std::string url, ZendraPlatform::Handler handler) {
   auto get = eng::StartPendingGet(request);
   auto done = eng::Until([get] { return get->done; });
   co_await done;
-  if (get->result.TransferFailed()) eng::Log::Warning("back-end request failed: {}", get->result.error);
+  if (get->result.TransferFailed()) eng::Log::Debug("back-end request failed: {}", get->result.error);
   const std::string answer = get->result.TransferFailed() ? std::string() : get->result.body;
   if (handler) handler(answer);
 }
@@ -75,7 +75,7 @@ void ZendraPlatform::QuickReg() {
 
 void ZendraPlatform::OnQuickRegAnswer(const std::string& answer) {
   if (!AccountRecord::IsRegistration(answer)) {
-    eng::Log::Warning("quick registration refused; it is tried again at the next start");
+    eng::Log::Debug("quick registration refused; it is tried again at the next start");
     return;
   }
   keys::zendraUserData.Set(answer);

@@ -88,14 +88,14 @@ class ConfigManager : public std::enable_shared_from_this<ConfigManager<T>> {
     co_await done;
     const eng::HttpResult& r = get->result;
     if (r.Failed()) {
-      eng::Log::Warning("config download failed: {}", r.TransferFailed() ? r.error : "HTTP " + std::to_string(r.status));
+      eng::Log::Debug("config download failed: {}", r.TransferFailed() ? r.error : "HTTP " + std::to_string(r.status));
       self->configLoaded_ = false;
       co_return;
     }
     eng::Log::Debug("{}", LoggableText(r.body));
     auto group = GameConfigGroup<T>::Parse(r.body);
     if (!group) {
-      eng::Log::Warning("config document unreadable or without alternatives; retrying");
+      eng::Log::Debug("config document unreadable or without alternatives; retrying");
       self->configLoaded_ = false;
       co_return;
     }

@@ -1,9 +1,8 @@
-#include "app/services_start.h"
+#include "config/services_startup.h"
 
 #include <memory>
 
 #include "analytics/level_event_tracking.h"
-#include "app/app_options.h"
 #include "config/game_config_manager.h"
 #include "config/singleton_component.h"
 #include "platform/host/host_sdks.h"
@@ -12,7 +11,7 @@
 
 namespace cub {
 
-void StartServices(eng::World& world, const AppOptions& /*options*/) {
+void StartServices(eng::World& world) {
   eng::Http::SetBackend(std::make_shared<eng::CurlHttpBackend>());
   eng::Http::Install(world);
   SingletonWorld::Bind(&world);

@@ -7,11 +7,10 @@ class World;
 
 namespace cub {
 
-struct AppOptions;
-
-/// HTTP polled each frame; the singletons bound to world; the configuration manager created
-/// (it reports the start, registers or logs in, starts analytics, requests the configuration).
-void StartServices(eng::World& world, const AppOptions& options);
+/// HTTP over libcurl polled each frame; the singletons bound to world; the level events followed;
+/// the configuration manager created (it reports the start, registers or logs in, starts
+/// analytics, requests the remote configuration). Without a server the game plays offline.
+void StartServices(eng::World& world);
 /// After the world's shutdown: the stand-in SDKs finish writing and the HTTP backend goes.
 void StopServices();
 
