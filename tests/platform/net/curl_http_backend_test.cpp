@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/net/curl_http_backend.h"
+#include "platform/net/self_signed_certificate.h"
 #include "platform/net/http.h"
 
 namespace {
@@ -148,16 +149,25 @@ TEST(CurlHttpBackend, FailuresComeBackAsErrors) {
 }
 
 TEST(CurlHttpBackend, HttpsPeersAreVerified) {
-  // A TLS peer whose certificate no authority vouches for is refused (here: none at all, the
-  // loopback server speaks plain HTTP, so the handshake fails before any answer is read).
-  LoopbackServer server;
+  // A TLS server on loopback with a self-signed certificate for 127.0.0.1: the handshake works,
+  // but no authority vouches for the certificate, so the request fails and nothing is read.
+  test::TlsFiles tls = test::MakeSelfSignedCertificate();
+  httplib::SSLServer server(tls.cert.c_str(), tls.key.c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("leak", "text/plain"); });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+
   eng::CurlHttpBackend backend;
   Outcome out;
-  std::string url = server.Url("/hello?name=x");
-  url.replace(0, 4, "https");
-  backend.Start({.url = url}, out.Callback());
-  ASSERT_TRUE(PollUntil(backend, out.done));
+  backend.Start({.url = "https://127.0.0.1:" + std::to_string(port) + "/secret"}, out.Callback());
+  const bool done = PollUntil(backend, out.done);
+  server.stop();
+  t.join();
+  ASSERT_TRUE(done);
   EXPECT_TRUE(out.result.TransferFailed());
+  EXPECT_NE(out.result.error.find("SSL peer certificate"), std::string::npos) << out.result.error;
   EXPECT_TRUE(out.result.body.empty());
 }
 
