@@ -58,6 +58,9 @@ MapLayout BuildMapLayout(int levels) {
     m.waypoints.push_back(p);
   }
   const float top = m.markers.back().y + kAboveLast;
+  // The path ends at the bear's home above the last level, where the rescued cubs go.
+  m.home = m.markers.back() + eng::Vec2{m.markers.back().x > 0 ? -2.2f : 2.2f, 2.4f};
+  m.waypoints.push_back(m.home);
   const float bottom = kFirstMarkerY - kBelowFirst;
   m.bounds = {-half, bottom, 2 * half, top - bottom};
 
@@ -92,9 +95,10 @@ MapLayout BuildMapLayout(int levels) {
     for (float x = -half + 0.5f; x < half - 0.3f; x += cell) {
       const eng::Vec2 at{x + sc.Range(0, cell * 0.8f), y + sc.Range(0, cell * 0.8f)};
       const float roll = sc.Next();
-      if (roll < 0.35f) continue;  // clearings
+      if (roll < 0.45f) continue;  // clearings
       if (DistanceToPath(samples, at) < kPathClearance || nearRiver(at.y, kRiverClearance)) continue;
-      const char* picture = roll < 0.62f ? "map_tree" : (roll < 0.8f ? "map_pine" : "map_bush");
+      if ((at - m.home).Length() < 2.2f) continue;
+      const char* picture = roll < 0.68f ? "map_tree" : (roll < 0.84f ? "map_pine" : "map_bush");
       plants.push_back({picture, at, sc.Range(1.1f, 1.5f), sc.Next() < 0.5f});
     }
   // Nearer (lower) plants are drawn over the ones behind them.

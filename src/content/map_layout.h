@@ -20,8 +20,10 @@ struct MapProp {
 
 struct MapLayout {
   std::vector<eng::Vec2> markers;  // level n at markers[n - 1]
-  /// The path: from a trailhead below level 1 through every marker; marker n is waypoint n.
+  /// The path: from a trailhead below level 1 through every marker (marker n is waypoint n) to
+  /// the bear's home above the last level.
   std::vector<eng::Vec2> waypoints;
+  eng::Vec2 home;                  // where the big bear waits
   std::vector<float> rivers;       // y of each river's middle
   std::vector<eng::Vec2> bridges;  // where the path crosses a river
   std::vector<MapProp> props;      // drawn from the top of the map down (nearer ones last)

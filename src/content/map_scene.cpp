@@ -109,6 +109,13 @@ void BuildBackdrop(eng::World& w, const MapLayout& m) {
   }
 }
 
+// The big bear waits at the end of the path for the cubs.
+void BuildHome(eng::World& w, const MapLayout& m) {
+  eng::Object& home = Child(w, "Home", nullptr, {m.home.x, m.home.y, 0});
+  Sprite(w, "Shadow", &home, "shadow", {0, -1.15f, 0}, 3.2f, "Field", 1);
+  Sprite(w, "Bear", &home, "bear", {0, 0, 0}, 1.05f, "Field", 2);
+}
+
 void BuildClouds(eng::World& w, const MapLayout& m) {
   eng::Object& root = w.CreateObject("Clouds");
   auto& drift = root.AddComponent<DriftingClouds>();
@@ -119,7 +126,7 @@ void BuildClouds(eng::World& w, const MapLayout& m) {
   for (float y = m.bounds.y + 5; y < m.bounds.y + m.bounds.h; y += 9.5f, ++i) {
     const float x = -half + std::fmod(float(i) * 7.3f, 2 * half);
     eng::Object& c = Sprite(w, "Cloud", &root, "map_cloud", {x, y, 0}, 2.2f + 0.4f * float(i % 2), "Effects", 5);
-    if (auto* sr = c.GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color{1, 1, 1, 0.6f};
+    if (auto* sr = c.GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color{1, 1, 1, 0.5f};
   }
 }
 
@@ -148,11 +155,11 @@ MapLevel& BuildMarker(eng::World& w, int number, eng::Vec2 at, int waypoint) {
   level.Lock = Sprite(w, "Lock", &o, "marker_locked", {}, kMarkerScale, "Foreground", 2).ref();
 
   eng::Object& stars = Child(w, "StarsHoster", &o, {0, kStarsAbove, 0});
-  const eng::Vec3 spots[] = {{-0.5f, -0.08f, 0}, {0, 0.06f, 0}, {0.5f, -0.08f, 0}};
+  const eng::Vec3 spots[] = {{-0.56f, -0.1f, 0}, {0, 0.07f, 0}, {0.56f, -0.1f, 0}};
   const float tilt[] = {18, 0, -18};
   eng::Ref<eng::Object>* lit[] = {&level.Star1, &level.Star2, &level.Star3};
   for (int i = 0; i < 3; ++i) {
-    const float s = i == 1 ? 0.36f : 0.3f;
+    const float s = i == 1 ? 0.44f : 0.36f;
     Sprite(w, "Slot" + std::to_string(i + 1), &stars, "star_empty", spots[i], s, "Foreground", 3)
         .transform().SetLocalRotation(tilt[i]);
     eng::Object& star = Sprite(w, "Star" + std::to_string(i + 1), &stars, "star", spots[i], s, "Foreground", 4);
@@ -246,6 +253,7 @@ void BuildMap(eng::World& w) {
   eng::Camera& cam = BuildCamera(w, m);
   w.CreateObject("GameEvent").AddComponent<GameEvent>();
   BuildBackdrop(w, m);
+  BuildHome(w, m);
   BuildClouds(w, m);
   for (std::size_t i = 0; i < m.markers.size(); ++i) BuildMarker(w, int(i + 1), m.markers[i], int(i + 1));
   WaypointsMover& mover = BuildCharacter(w, m);
