@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "map/waypoints_mover.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -78,6 +79,22 @@ void DriftingClouds::Update() {
     if (p.x > maxX) p.x = minX;
     child->SetLocalPosition(p);
   }
+}
+
+// ---- hop ----------------------------------------------------------------------------------------
+
+void WalkHop::Awake() { base_ = transform().localPosition(); }
+
+void WalkHop::Update() {
+  const eng::Transform* parent = transform().parent();
+  const WaypointsMover* mover = parent ? parent->object().GetComponent<WaypointsMover>() : nullptr;
+  if (!mover || !mover->IsWalking()) {
+    phase_ = 0;
+    transform().SetLocalPosition(base_);
+    return;
+  }
+  phase_ += world().time().deltaTime * rate;
+  transform().SetLocalPosition(base_ + eng::Vec3{0, height * std::fabs(std::sin(phase_)), 0});
 }
 
 // ---- zoom --------------------------------------------------------------------------------------

@@ -46,6 +46,21 @@ class DriftingClouds : public eng::Component {
   void Update() override;
 };
 
+/// A little hop of the object while the mover on its parent walks; put it on the character's
+/// picture.
+class WalkHop : public eng::Component {
+ public:
+  float height = 0.22f;  // world units
+  float rate = 9;        // radians a second: about three hops a second
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  eng::Vec3 base_;
+  float phase_ = 0;
+};
+
 /// A slow, small pulse of the object's scale round the scale it had at start.
 class MenuZoom : public eng::Component {
  public:

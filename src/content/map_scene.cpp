@@ -189,7 +189,7 @@ WaypointsMover& BuildCharacter(eng::World& w, const MapLayout& m) {
   if (auto* sr = glow.GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color{1, 0.93f, 0.55f, 0.75f};
   glow.AddComponent<MenuZoom>().amplitude = 0.08f;
   Sprite(w, "Shadow", &o, "shadow", {0.05f, kCharacterLift - 0.85f, 0}, 1.6f, "Foreground", 5);
-  Sprite(w, "Cub", &o, "cub", {0, kCharacterLift, 0}, kCharacterScale, "Foreground", 6);
+  Sprite(w, "Cub", &o, "cub", {0, kCharacterLift, 0}, kCharacterScale, "Foreground", 6).AddComponent<WalkHop>();
   return mover;
 }
 
