@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "support/fresh_process.h"
 #include "content/generated_content.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
@@ -37,13 +38,7 @@ namespace {
 
 constexpr int kLevel = 10;
 
-void FreshProcess() {
-  eng::ProcessState::ResetAll();
-  eng::Input::Reset();
-  eng::Screen::Reset();
-  eng::Assets::Reset();
-  eng::Settings::Reset();
-}
+using bench::FreshProcess;
 
 double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "support/fresh_process.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
 #include "content/generated_content.h"
@@ -39,13 +40,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void FreshProcess() {
-  eng::ProcessState::ResetAll();
-  eng::Input::Reset();
-  eng::Screen::Reset();
-  eng::Assets::Reset();
-  eng::Settings::Reset();
-}
+using bench::FreshProcess;
 
 // A game as the program starts it, on the map, with the loader and its mask.
 class Game {
