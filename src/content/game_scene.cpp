@@ -1,5 +1,7 @@
 #include "content/game_scene.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <utility>
 
@@ -16,7 +18,10 @@
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
+#include "platform/device/device.h"
+#include "platform/storage/settings.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/render/button.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
@@ -27,6 +32,7 @@
 #include "platform/render/text.h"
 #include "presentation/camera_size.h"
 #include "presentation/canvas_helper.h"
+#include "presentation/number_label.h"
 #include "presentation/progress_bar_script.h"
 #include "presentation/sound_base.h"
 #include "ui/start_animation.h"
@@ -48,18 +54,37 @@ constexpr eng::Vec3 kKuma{1.6f, -5.2f, 0};
 constexpr eng::Vec3 kCanvasPot{0, -6.3f, 0};
 constexpr float kPotY = -6.6f;
 constexpr eng::Vec3 kCanvasFwd{-2.9f, -4.3f, 0};
-constexpr eng::Vec3 kTargetIcon{-3.0f, 6.7f, 0};  // at 540 x 960; it keeps 0.64 below the top
+constexpr eng::Vec3 kTargetIcon{-3.0f, 6.7f, 0};  // 0.64 below the top of the view
 constexpr float kTargetBelowTop = 0.64f;
-constexpr float kHudWidth = 8.4f;    // a little wider than the widest view
-constexpr float kHudHeight = 1.1f;   // visible part; the band reaches kHudOverTop above the top
+constexpr float kViewTop = 7.344f;   // the top edge of the view on every screen shape (0.5 + 6.844)
+constexpr float kHudWidth = 8.4f;    // a little wider than the field
+constexpr float kHudHeight = kTopBarHeight;  // visible part; the band reaches kHudOverTop above the top
 constexpr float kHudOverTop = 0.3f;
 constexpr float kWorldCanvasScale = 0.01f;  // world-space canvases: 100 canvas units per world unit
+// The backdrop (pictures at 100 pixels per unit, scaled to these sizes).
+constexpr eng::Vec2 kSkySize{8, 16};
+constexpr int kBackdropCopies = 3;          // sky pictures on each side of the middle one
+constexpr float kMeadowTop = -2.5f;         // the meadow picture's top edge
+constexpr eng::Vec2 kMeadowSize{26, 4};
+constexpr eng::Vec2 kGroundSize{200, 40};
 
 // ---- screen canvas units (540 across at any screen width) -----------------------------------
 constexpr eng::Vec2 kReference{540, 960};
-constexpr eng::Vec2 kBarSize{300, 34};
-constexpr float kBarTopMargin = 14;
+constexpr eng::Vec2 kBarSize{280, 34};
+constexpr eng::Vec2 kBarTrackInset{7.3f, 7.1f};  // the frame picture's track, scaled to kBarSize
+constexpr float kBarTopMargin = 44;
+constexpr float kBarRightMargin = 72;
 constexpr float kStarMarkSize = 40;
+constexpr float kCountersTop = 6;
+constexpr float kCountersWidth = 150;
+constexpr float kCountersHeight = 34;
+constexpr int kCountersFont = 22;
+constexpr float kPauseSize = 54;
+constexpr float kPauseMargin = 12;
+
+// Player-facing texts of this screen (formats take the number as {0}).
+constexpr const char* kLevelFormat = "Level {0}";
+constexpr const char* kErrorBackText = "Back";
 
 std::map<std::string, std::function<void(eng::World&, const GameSceneRefs&)>>& PartIndex() {
   static std::map<std::string, std::function<void(eng::World&, const GameSceneRefs&)>> index;
@@ -185,53 +210,62 @@ void BuildLauncher(eng::World& w, GameSceneRefs& r) {
   r.canvasScore = &WorldCanvas(w, "CanvasScore", nullptr, {0, 0, 0}, {770, 1400}, "Effects", 10);
 }
 
-// Half the visible height the camera will get (CameraSize sizes it the same way at creation).
-float ViewHalfHeight() {
-  return CameraSize::SizeFor(kGameScene, eng::Screen::width(), eng::Screen::height()).value_or(CameraSize::kGameMinSize);
-}
-
-void BuildBars(eng::World& w, GameSceneRefs& r) {
-  // The band along the top of the screen, in the world in front of the field (the field slides
-  // under it when it scrolls up), behind the screen canvas's score bar. It carries the target
-  // icon, which must be a world object: freed cubs fly to its place.
-  const float top = ViewHalfHeight();
+// The top band, in the world in front of the field (the field slides under it when it scrolls
+// up), behind the screen canvas's counters. It carries the target icon, which must be a world
+// object: freed cubs fly to its place. The camera keeps the top of the view at kViewTop on every
+// screen shape, so these stay put when the window is resized.
+void BuildBand(eng::World& w, GameSceneRefs& r) {
   const float bandHeight = kHudHeight + kHudOverTop;
-  eng::Object& hud = WorldCanvas(w, "CanvasHud", r.camera, {0, top + kHudOverTop - bandHeight / 2, 10},
+  eng::Object& hud = WorldCanvas(w, "CanvasHud", nullptr, {0, kViewTop + kHudOverTop - bandHeight / 2, 0},
                                  {kHudWidth / kWorldCanvasScale, bandHeight / kWorldCanvasScale}, "Foreground", 0);
   eng::Object& band = Child(w, "Band", &hud);
   auto& bandImg = ImageOn(band, Picture(w, "panel"), {kHudWidth / kWorldCanvasScale, bandHeight / kWorldCanvasScale});
   bandImg.type = eng::ImageType::Sliced;
   bandImg.color = eng::Color::Hex(0x3B2A4F);
-  eng::Object& targetCanvas = WorldCanvas(w, "CanvasTarget", r.camera, {0, 0, 10}, {770, 1400}, "UI", 0);
+  eng::Object& targetCanvas = WorldCanvas(w, "CanvasTarget", nullptr, {0, 0, 0}, {770, 1400}, "UI", 0);
   r.targetIcon = &Child(w, "Target_Icon", &targetCanvas,
-                        {kTargetIcon.x / kWorldCanvasScale, (top - kTargetBelowTop) / kWorldCanvasScale, 0});
+                        {kTargetIcon.x / kWorldCanvasScale, (kViewTop - kTargetBelowTop) / kWorldCanvasScale, 0});
   ImageOn(*r.targetIcon, Picture(w, "cub"), {72, 84});
+}
 
-  r.canvasTop = &w.CreateObject("CanvasTop");
-  auto& canvas = r.canvasTop->AddComponent<eng::Canvas>();
-  canvas.referenceResolution = kReference;
-  canvas.matchWidthOrHeight = 0;
-  canvas.sortingOrder = 10;
-  eng::RectOf(*r.canvasTop);
-  r.canvasTop->AddComponent<CanvasHelper>();
-  eng::Object& safe = Child(w, "SafeArea", r.canvasTop);
-  eng::RectOf(safe).Stretch();
+// A bold HUD text with a dark outline, readable on the band and on the sky alike.
+eng::Text& HudText(eng::Object& o, int size, eng::Vec2 box, eng::TextAnchor align) {
+  auto& t = BoldTextOn(o, "", size, box, align);
+  t.color = eng::Color::Hex(0xFFF3D6);
+  auto& outline = o.AddComponent<eng::Outline>();
+  outline.effectColor = eng::Color{0.12f, 0.06f, 0.2f, 0.9f};
+  outline.effectDistance = {2, -2};
+  return t;
+}
 
-  r.scoreBar = &Child(w, "ScoreBar", &safe);
-  auto& barRect = eng::RectOf(*r.scoreBar);
-  barRect.SetAnchors({1, 1}, {1, 1});
-  barRect.SetPivot({1, 1});
-  barRect.SetAnchoredPosition({-24, -kBarTopMargin});
+// An object placed at one corner of its parent's rectangle (anchor = pivot), offset and sized.
+eng::Object& Corner(eng::World& w, std::string name, eng::Object* parent, eng::Vec2 corner, eng::Vec2 offset) {
+  eng::Object& o = Child(w, std::move(name), parent);
+  auto& rt = eng::RectOf(o);
+  rt.SetAnchors(corner, corner);
+  rt.SetPivot(corner);
+  rt.SetAnchoredPosition(offset);
+  return o;
+}
+
+// The score bar: a wooden frame with a track inside it; the gauge fills the track from the
+// left and the star marks stand on the track at their thresholds.
+void BuildScoreBar(eng::World& w, GameSceneRefs& r, eng::Object& column) {
+  r.scoreBar = &Corner(w, "ScoreBar", &column, {1, 1}, {-kBarRightMargin, -kBarTopMargin});
   ImageOn(*r.scoreBar, Picture(w, "bar_frame"), kBarSize);
-  eng::Object& fill = Child(w, "Fill", r.scoreBar);
-  auto& fillImg = ImageOn(fill, Picture(w, "bar_fill"), kBarSize);
+  eng::Object& track = Child(w, "Track", r.scoreBar);
+  eng::RectOf(track).Stretch();
+  eng::RectOf(track).SetSizeDelta({-2 * kBarTrackInset.x, -2 * kBarTrackInset.y});
+  eng::Object& fill = Child(w, "Fill", &track);
+  auto& fillImg = ImageOn(fill, Picture(w, "bar_fill"), {});
+  eng::RectOf(fill).Stretch();
   fillImg.type = eng::ImageType::Filled;
   fillImg.fillMethod = eng::FillMethod::Horizontal;
   fillImg.fillAmount = 0;
   auto& bar = r.scoreBar->AddComponent<ProgressBarScript>();
   bar.fill = fillImg.ref<eng::Image>();
   for (std::size_t i = 0; i < 3; ++i) {
-    eng::Object& mark = Child(w, "Star" + std::to_string(i + 1), r.scoreBar);
+    eng::Object& mark = Child(w, "Star" + std::to_string(i + 1), &track);
     ImageOn(mark, Picture(w, "star_empty"), {kStarMarkSize, kStarMarkSize});
     eng::Object& lit = Child(w, "Lit", &mark);
     ImageOn(lit, Picture(w, "star"), {kStarMarkSize, kStarMarkSize});
@@ -239,17 +273,71 @@ void BuildBars(eng::World& w, GameSceneRefs& r) {
     r.starMarks[i] = &mark;
     bar.marks[i] = mark.ref();
   }
+  bar.PlaceMarks({1.f / 3, 2.f / 3, 1.f});  // until the level's thresholds are known
 
-  eng::Object& error = Child(w, "LevelError", &safe);
-  eng::RectOf(error).Stretch();
-  ImageOn(error, Picture(w, "panel"), {440, 220}).color = eng::Color{1, 1, 1, 0.95f};
-  eng::RectOf(error).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  eng::Object& message = Child(w, "Message", &error);
-  auto& text = BoldTextOn(message, "", 22, {400, 180}, eng::TextAnchor::MiddleCenter);
+  // The level and the score as numbers, in the row above the bar.
+  eng::Object& level = Corner(w, "LevelNumber", &column, {1, 1}, {-kBarRightMargin - kBarSize.x + kCountersWidth, -kCountersTop});
+  eng::RectOf(level).SetPivot({1, 1});
+  HudText(level, kCountersFont, {kCountersWidth, kCountersHeight}, eng::TextAnchor::MiddleLeft);
+  auto& levelLabel = level.AddComponent<NumberLabel>();
+  levelLabel.source = [] { return mainscript::Instance() ? mainscript::Instance()->currentLevel : 0; };
+  levelLabel.format = [](int n) { return fmt::format(fmt::runtime(kLevelFormat), n); };
+  eng::Object& score = Corner(w, "ScoreNumber", &column, {1, 1}, {-kBarRightMargin, -kCountersTop});
+  HudText(score, kCountersFont, {kCountersWidth, kCountersHeight}, eng::TextAnchor::MiddleRight);
+  score.AddComponent<NumberLabel>().source = [] { return int(mainscript::Score); };
+}
+
+// The pause button's place at the right end of the band; the pause panel opens from it.
+void BuildPauseButton(eng::World& w, GameSceneRefs& r, eng::Object& column) {
+  r.pauseButton = &Corner(w, "PauseButton", &column, {1, 1}, {-kPauseMargin, -kPauseMargin});
+  ImageOn(*r.pauseButton, Picture(w, "button_round"), {kPauseSize, kPauseSize}).raycastTarget = true;
+  r.pauseButton->AddComponent<eng::Button>();
+  eng::Object& icon = Child(w, "Icon", r.pauseButton);
+  eng::RectOf(icon).SetAnchoredPosition({0, 0});  // the middle of the button (its pivot is a corner)
+  ImageOn(icon, Picture(w, "icon_pause"), {kPauseSize * 0.62f, kPauseSize * 0.62f});
+}
+
+// Shown instead of the field when a level cannot be read: the reason and one way out.
+void BuildLevelError(eng::World& w, GameSceneRefs& r, eng::Object& column) {
+  eng::Object& error = Child(w, "LevelError", &column);
+  ImageOn(error, Picture(w, "panel"), {460, 300}).color = eng::Color{1, 1, 1, 0.97f};
+  eng::Object& message = Child(w, "Message", &error, {0, 40, 0});
+  auto& text = BoldTextOn(message, "", 22, {400, 190}, eng::TextAnchor::MiddleCenter);
   text.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
   text.color = eng::Color::Hex(0x5A2D0C);
+  eng::Object& back = Child(w, "Back", &error, {0, -95, 0});
+  ImageOn(back, Picture(w, "button_green"), {220, 72}).raycastTarget = true;
+  r.errorBack = &back.AddComponent<eng::Button>();
+  eng::Object& label = Child(w, "Label", &back, {0, 2, 0});
+  auto& backText = BoldTextOn(label, kErrorBackText, 28, {200, 60}, eng::TextAnchor::MiddleCenter);
+  backText.color = eng::Color::White();
+  label.AddComponent<eng::Outline>().effectColor = eng::Color{0.1f, 0.3f, 0.05f, 0.8f};
   error.SetActive(false);
   r.creator->GetComponent<creatorBall>()->errorPanel = error.ref();
+}
+
+void BuildBars(eng::World& w, GameSceneRefs& r) {
+  BuildBand(w, r);
+  // The screen canvas keeps the whole 540 x 960 reference in view (it scales with the field on
+  // every shape); its counters live in a column as wide as the field, centred on wide screens.
+  r.canvasTop = &w.CreateObject("CanvasTop");
+  auto& canvas = r.canvasTop->AddComponent<eng::Canvas>();
+  canvas.referenceResolution = kReference;
+  canvas.screenMatchMode = eng::ScreenMatchMode::Expand;
+  canvas.sortingOrder = 10;
+  eng::RectOf(*r.canvasTop);
+  r.canvasTop->AddComponent<CanvasHelper>();
+  eng::Object& safe = Child(w, "SafeArea", r.canvasTop);
+  eng::RectOf(safe).Stretch();
+  eng::Object& column = Child(w, "Column", &safe);
+  auto& columnRect = eng::RectOf(column);
+  columnRect.Stretch();
+  columnRect.SetAnchors({0.5f, 0}, {0.5f, 1});
+  columnRect.SetSizeDelta({kReference.x, 0});
+  r.column = &column;
+  BuildScoreBar(w, r, column);
+  BuildPauseButton(w, r, column);
+  BuildLevelError(w, r, column);
 }
 
 void BuildController(eng::World& w, GameSceneRefs& r) {
@@ -268,20 +356,43 @@ void BuildController(eng::World& w, GameSceneRefs& r) {
   ms.Balls = r.balls->ref();
   ms.popupScore = kPopupScoreTemplate;
   ms.scoreBar = r.scoreBar->GetComponent<ProgressBarScript>()->ref<ProgressBarScript>();
+  // The error card's way out: the first level, or leaving the game when the first level itself
+  // cannot be read (there is no level map to go back to yet).
+  eng::World* world = &w;
+  r.errorBack->onClick.Subscribe([world] {
+    if (eng::Settings::GetInt("OpenLevel", 1) == 1) return eng::Device::Quit();
+    eng::Settings::SetInt("OpenLevel", 1);
+    eng::Settings::Save();
+    world->LoadScene(kGameScene);
+  });
 }
 
-// The sky behind the field rides with the camera and covers the view on every screen shape
-// (visible width 7.7, height up to about 17 on the tallest phones).
-void BuildBackdrop(eng::World& w, eng::Object& camera) {
-  eng::Object& bg = w.CreateObject("Backdrop", &camera);
-  bg.transform().SetLocalPosition({0, -0.2f, 10});
+// The backdrop, back to front: the sky in copies side by side (the top of the view is always at
+// kViewTop, so they cover every shape from 1:3 to 3:1 and every resize), the ground, and the
+// meadow whose hill on the right is where freed cubs land (their landing band, x 0.9..3.08 and
+// y -3.6..-2.7, stands on it).
+void BuildBackdrop(eng::World& w) {
   auto* lib = eng::PictureLibrary::Of(w);
-  auto pic = lib ? lib->Find("game_bg") : eng::PictureRef{};
-  if (!pic) return;  // no generated art (bare tests): the camera's colour shows
-  auto& sr = bg.AddComponent<eng::SpriteRenderer>(pic);
-  sr.SetSortingLayer("Background");
-  const eng::Vec2 size = {2.56f, 5.12f};  // 256 x 512 pixels at 100 pixels per unit
-  bg.transform().SetLocalScale({8.0f / size.x, 18.0f / size.y, 1});
+  if (!lib || !lib->Contains("game_sky")) return;  // no generated art (bare tests): the camera's colour shows
+  auto layer = [&](std::string name, eng::Object* parent, std::string_view picture, int order) -> eng::Object& {
+    eng::Object& o = w.CreateObject(std::move(name), parent);
+    auto& sr = o.AddComponent<eng::SpriteRenderer>(lib->Find(picture));
+    sr.SetSortingLayer("Background");
+    sr.sortingOrder = order;
+    return o;
+  };
+  eng::Object& sky = w.CreateObject("Backdrop");
+  for (int i = -kBackdropCopies; i <= kBackdropCopies; ++i) {
+    eng::Object& copy = layer("Sky", &sky, "game_sky", 1);
+    copy.transform().SetLocalPosition({float(i) * kSkySize.x, kViewTop - kSkySize.y / 2, 10});
+    copy.transform().SetLocalScale({kSkySize.x / 2.56f, kSkySize.y / 5.12f, 1});
+  }
+  eng::Object& ground = layer("Ground", nullptr, "game_ground", 2);
+  ground.transform().SetLocalPosition({0, kMeadowTop - kMeadowSize.y - kGroundSize.y / 2 + 0.1f, 10});
+  ground.transform().SetLocalScale({kGroundSize.x / 0.08f, kGroundSize.y / 0.64f, 1});
+  eng::Object& meadow = layer("Meadow", nullptr, "game_meadow", 3);
+  meadow.transform().SetLocalPosition({0, kMeadowTop - kMeadowSize.y / 2, 10});
+  meadow.transform().SetLocalScale({kMeadowSize.x / 16.64f, kMeadowSize.y / 2.56f, 1});
 }
 
 void BuildGame(eng::World& w) {
@@ -293,8 +404,8 @@ void BuildGame(eng::World& w) {
   r.camera->transform().SetPosition(kCameraPos);
   auto& cam = r.camera->AddComponent<eng::Camera>();
   cam.backgroundColor = eng::Color::Hex(0x2E6FA8);
-  r.camera->AddComponent<CameraSize>();
-  BuildBackdrop(w, *r.camera);
+  r.camera->AddComponent<CameraSize>().yAtMinSize = kCameraPos.y;
+  BuildBackdrop(w);
 
   BuildField(w, r);
   BuildLauncher(w, r);

@@ -20,6 +20,7 @@
 #include "platform/render/render_tweens.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
+#include "presentation/keep_in_view.h"
 #include "ui/float_text.h"
 #include "ui/start_animation.h"
 
@@ -191,15 +192,21 @@ eng::Object& Word(eng::World& w, eng::Object& canvas, std::string name, std::str
   t.alignment = eng::TextAnchor::MiddleCenter;
   t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
   t.color = colour;
-  o.AddComponent<eng::Outline>().effectColor = eng::Color{0.25f, 0.1f, 0, 0.8f};
+  auto& outline = o.AddComponent<eng::Outline>();
+  outline.effectColor = eng::Color{0.22f, 0.08f, 0.02f, 0.95f};
+  outline.effectDistance = {5, -5};
+  o.AddComponent<KeepInView>().topInset = kTopBarHeight;
   o.SetActive(false);
   return o;
 }
 
 void AddShotPart(eng::World& w, const GameSceneRefs& r) {
   if (r.pot) r.pot->AddComponent<Pot>();
-  for (eng::Object* mark : r.starMarks)
-    if (mark && !mark->GetComponent<StartAnimation>()) mark->AddComponent<StartAnimation>();
+  for (eng::Object* mark : r.starMarks) {
+    if (!mark || mark->GetComponent<StartAnimation>()) continue;
+    auto& star = mark->AddComponent<StartAnimation>();
+    if (eng::Transform* lit = mark->transform().Find("Lit")) star.lit = lit->object().ref();
+  }
 
   eng::Object& canvasObj = w.CreateObject("CanvasFloatText");
   canvasObj.transform().SetLocalScale({kWorldCanvasScale, kWorldCanvasScale, 1});

@@ -1,5 +1,7 @@
 #include "content/templates_field.h"
 
+#include "content/game_scene.h"
+
 #include "field/ball.h"
 #include "field/bouncer.h"
 #include "field/color_manager.h"
@@ -14,6 +16,7 @@
 #include "platform/render/rect_transform.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
+#include "presentation/keep_in_view.h"
 
 namespace cub {
 namespace {
@@ -59,7 +62,12 @@ eng::Object& BuildPopupScore(eng::World& w) {
   text.fontSize = int(kPopupFontSize);
   text.alignment = eng::TextAnchor::MiddleCenter;
   text.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
-  label.AddComponent<eng::Outline>().effectColor = eng::Color{0, 0, 0, 0.6f};
+  // A dark outline keeps the bubble-coloured numbers readable on the light sky; a number from a
+  // catch below the screen's edge is lifted into view.
+  auto& outline = label.AddComponent<eng::Outline>();
+  outline.effectColor = eng::Color{0.05f, 0.1f, 0.25f, 0.95f};
+  outline.effectDistance = {4, -4};
+  o.AddComponent<KeepInView>().topInset = kTopBarHeight;
   return o;
 }
 

@@ -35,16 +35,18 @@ namespace cub {
 namespace {
 
 // ---- layout (world units unless said otherwise) ---------------------------------------------
-// The barrel turns about the launcher bubble (0, -4.6): the bubble sits in its breech and the
-// barrel, drawn behind it, points where the player aims.
+// The barrel turns about the launcher bubble (0, -4.6): the bubble sits in its mouth and the
+// barrel, drawn behind it, reaches back from there towards the stand.
 constexpr eng::Vec3 kCannonTurnPoint{0, -4.6f, 0};  // world: the launcher box
-constexpr float kCannonScale = 0.6f;
-constexpr float kStandBelowTurn = 0.42f;  // world units from the turn point down to the stand's middle
-constexpr float kCannonTurnAbovePivot = 0.56f;  // the picture's turn point lies 56 px below its middle
+constexpr float kCannonScale = 0.72f;
+constexpr float kStandScale = 0.72f;
+constexpr float kStandBelowTurn = 0.95f; // world units from the turn point down to the stand's middle
+constexpr float kCannonMouthAbovePivot = 0.74f;  // the picture's mouth lies 74 px above its middle
+constexpr float kHintAboveTurn = 0.95f;          // the aim hint's middle, above the bubble
 constexpr float kBearScale = 0.6f;
 constexpr eng::Vec3 kBearOffset{0.25f, 0.05f, 0};  // in "kuma"
 constexpr float kDotScale = 0.85f;
-constexpr eng::Vec3 kSwapBadgeOffset{0.42f, -0.3f, 0};  // from the next-bubble box
+constexpr eng::Vec3 kSwapBadgeOffset{0.5f, -0.42f, 0};  // from the next-bubble box: beside the bubble, not over it
 constexpr float kSwapRadius = 0.5f;
 constexpr float kCubScale = 0.5f;
 
@@ -195,24 +197,23 @@ KumaAni& BuildBear(eng::World& w, eng::Object& kuma) {
 PaoAni& BuildCannon(eng::World& w, eng::Object& kuma) {
   eng::Vec3 turn = kCannonTurnPoint - kuma.transform().position();
   // The stand does not turn; the barrel turns about its breech.
-  eng::Object& base = Child(w, "PaoBase", &kuma, turn - eng::Vec3{0, kStandBelowTurn, 0}, kCannonScale);
-  SpriteOn(base, Picture(w, "cannon_base"), "Field", 4);
+  eng::Object& base = Child(w, "PaoBase", &kuma, turn - eng::Vec3{0, kStandBelowTurn, 0}, kStandScale);
+  SpriteOn(base, Picture(w, "cannon_base"), "Field", 2);  // behind the barrel that rests on it
   eng::Object& rect = Child(w, "PaoRect", &kuma, turn, 0.01f);
   eng::Object& pivot = Child(w, "PaoPivot", &kuma, turn);
   eng::Object& pao = Child(w, "Pao", &pivot);
-  eng::Object& barrel = Child(w, "Barrel", &pao, {0, kCannonTurnAbovePivot * kCannonScale, 0}, kCannonScale);
-  SpriteOn(barrel, Picture(w, "cannon"), "Field", 3);
+  eng::Object& barrel = Child(w, "Barrel", &pao, {0, -kCannonMouthAbovePivot * kCannonScale, 0}, kCannonScale);
+  SpriteOn(barrel, Picture(w, "cannon"), "Field", 4);
   auto& cannon = pao.AddComponent<PaoAni>();
   cannon.parent = rect.ref();
   return cannon;
 }
 
-eng::Object& BuildArrows(eng::World& w, eng::Object& launcher) {
-  eng::Object& arrows = Child(w, "Arrows", &launcher);
-  for (int i = 0; i < 3; ++i) {
-    eng::Object& d = Child(w, "Dot" + std::to_string(i), &arrows, {0, 0.75f + 0.32f * float(i), 0}, 0.45f);
-    SpriteOn(d, Picture(w, "aim_dot"), "Effects", 1).color = eng::Color{1, 1, 1, 0.8f - 0.22f * float(i)};
-  }
+// The hint shown while the player is not aiming: chevrons above the bubble, turning with the
+// barrel so that they point where the next shot would go.
+eng::Object& BuildArrows(eng::World& w, eng::Object& barrelPivot) {
+  eng::Object& arrows = Child(w, "Arrows", &barrelPivot, {0, kHintAboveTurn, 0}, 0.55f);
+  SpriteOn(arrows, Picture(w, "aim_hint"), "Effects", 1).color = eng::Color{1, 1, 1, 0.8f};
   return arrows;
 }
 
@@ -289,7 +290,7 @@ void BuildLauncherPart(eng::World& w, const GameSceneRefs& r) {
   aim.pointer = kAimDotTemplate;
   if (bear) aim.kumaAni = bear->ref<KumaAni>();
   if (cannon) aim.pao = cannon->ref<PaoAni>();
-  if (r.boxCatapult) aim.Arrows = BuildArrows(w, *r.boxCatapult).ref();
+  if (cannon) aim.Arrows = BuildArrows(w, cannon->object()).ref();
   if (r.boxSecond) BuildSwapButton(w, *r.boxSecond);
   if (r.targetIcon) BuildTargetIcon(w, *r.targetIcon);
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/object.h"
-#include "platform/render/rect_transform.h"
 #include "platform/render/image.h"
+#include "platform/render/rect_transform.h"
 
 namespace cub {
 
@@ -19,17 +19,15 @@ void ProgressBarScript::UpdateDisplay(float fraction) {
   if (auto* img = fill.get()) img->fillAmount = shown_;
 }
 
-}  // namespace cub
-
-namespace cub {
-
 void ProgressBarScript::PlaceMarks(std::array<float, 3> fractions) {
+  for (float& f : fractions) f = std::isnan(f) ? 1.f : std::clamp(f, 0.f, 1.f);
+  if (placed_ == fractions) return;
+  placed_ = fractions;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     eng::Object* mark = marks[i].get();
     if (!mark) continue;
-    const float f = std::isnan(fractions[i]) ? 1.f : std::clamp(fractions[i], 0.f, 1.f);
     auto& rt = eng::RectOf(*mark);
-    rt.SetAnchors({f, 0.5f}, {f, 0.5f});
+    rt.SetAnchors({fractions[i], 0.5f}, {fractions[i], 0.5f});
     rt.SetAnchoredPosition({0, 0});
   }
 }

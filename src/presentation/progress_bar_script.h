@@ -3,6 +3,7 @@
 // fraction of the three-star score, capped at full, with the three star marks placed along it
 // at the level's thresholds (the level controller tells it where).
 #include <array>
+#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -19,7 +20,8 @@ class ProgressBarScript : public eng::Component {
   /// The gauge; found as the first Image below this object when not set.
   eng::Ref<eng::Image> fill;
 
-  /// The star marks (children of the bar), placed at star1, star2, star3 of star3.
+  /// The star marks, placed at star1, star2, star3 of star3 across their parent's rectangle (the
+  /// gauge's track, so that a mark at 1/2 sits where a half-full gauge ends).
   std::array<eng::Ref<eng::Object>, 3> marks;
 
   /// Shows fraction (0 = empty, 1 = full; clamped, NaN reads as empty).
@@ -28,11 +30,14 @@ class ProgressBarScript : public eng::Component {
   float Shown() const { return shown_; }
 
   void Awake() override;
-  /// Places the three marks at these fractions of the bar (each clamped to 0..1).
+  /// Places the three marks at these fractions of the gauge (each clamped to 0..1). Only new
+  /// fractions move the marks: a mark that has left its place (a star being celebrated flies
+  /// out and back) is not pulled back while the thresholds stay the same.
   void PlaceMarks(std::array<float, 3> fractions);
 
  private:
   float shown_ = 0;
+  std::optional<std::array<float, 3>> placed_;
 };
 
 }  // namespace cub

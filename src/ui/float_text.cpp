@@ -54,6 +54,9 @@ eng::Object* UiFloatText::ComboWord(int combo) const {
 void UiFloatText::ComboText(int combo, eng::Vec2 position) {
   eng::Object* word = ComboWord(combo);
   if (!word) return;
+  // One praise word at a time: a new one takes the place of any still showing.
+  for (eng::Object* other : {good.get(), great.get(), amazing.get()})
+    if (other && other != word) other->SetActive(false);
   DisplayFloatText(word);
   eng::Vec3 p = word->transform().position();
   word->transform().SetPosition({position.x, position.y, p.z});

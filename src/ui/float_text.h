@@ -43,7 +43,7 @@ class UiFloatText : public eng::Component {
   /// Shows obj for 2 s.
   void DisplayFloatText(eng::Object* obj);
   /// The praise word for a run of `combo` bubbles at a world position: nothing below 3, good
-  /// (3-6), great (7-9), amazing (10 and more).
+  /// (3-6), great (7-9), amazing (10 and more). A word still showing gives way to the new one.
   void ComboText(int combo, eng::Vec2 position);
   /// The praise word ComboText picks for a count, or null.
   eng::Object* ComboWord(int combo) const;

@@ -71,6 +71,7 @@ void StartAnimation::PlayAnimation(eng::Vec3 start, eng::Vec3 target, float rota
   current_ = ref<StartAnimation>();
   eng::Object& star = object();
   star.SetActive(true);
+  if (eng::Object* gold = lit.get()) gold->SetActive(true);
   eng::Vec3 here = star.transform().position();
   star.transform().SetPosition({start.x, start.y, here.z});
   star.transform().SetLocalScale({0, 0, 0});

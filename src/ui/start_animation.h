@@ -20,6 +20,9 @@ class StartAnimation : public eng::Component {
   std::string glowTemplate = "Effects/Prefabs/starGlow";        // drawn behind the star
   std::string landingEffect = "Effects/Prefabs/starLanding";    // shown where the star lands
   bool _hasReady = false;  // this star has been celebrated
+  /// The mark's lit (gold) picture over the grey one: shown when its celebration starts, so the
+  /// star that grows in the middle is gold and stays gold on the bar.
+  eng::Ref<eng::Object> lit;
 
   /// One pending celebration: the star and the place it returns to.
   struct Pending {

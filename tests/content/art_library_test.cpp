@@ -51,8 +51,8 @@ std::vector<Documented> DocumentedPictures() {
       {"leaf", 64, 64},          {"gem", 96, 96},           {"heart", 96, 96},        {"lamp", 96, 128},
       {"lamp_fill", 96, 128},    {"ribbon", 384, 96},       {"button_green", 192, 80}, {"button_orange", 192, 80},
       {"button_blue", 192, 80},  {"button_round", 96, 96},  {"icon_close", 64, 64},   {"icon_pause", 64, 64},
-      {"icon_plus", 64, 64},     {"icon_swap", 64, 64},     {"bar_frame", 384, 48},   {"bar_fill", 384, 48},
-      {"padlock", 64, 64},       {"map_bg", 256, 256},      {"game_bg", 256, 512},    {"aim_dot", 32, 32},      {"fx_lightning", 64, 256},
+      {"icon_plus", 64, 64},     {"icon_swap", 64, 64},     {"bar_frame", 384, 48},   {"bar_fill", 364, 28},
+      {"padlock", 64, 64},       {"map_bg", 256, 256},      {"game_sky", 256, 512},   {"game_meadow", 1664, 256}, {"game_ground", 8, 64},    {"aim_dot", 32, 32},      {"aim_hint", 64, 128},      {"fx_lightning", 64, 256},
       {"fx_flame", 64, 128},     {"fx_leaf", 48, 48},       {"fx_wave", 256, 128},    {"fx_sparkle", 64, 64},
       {"map_tree", 128, 160},    {"map_pine", 96, 160},     {"map_bush", 96, 64},     {"map_hill", 512, 160},
       {"map_river", 256, 160},   {"map_bridge", 128, 200},  {"map_stone", 48, 32},    {"map_cloud", 256, 128},
@@ -144,7 +144,7 @@ TEST(ArtLibrary, OverlaysStayInsideTheirFrames) {
     const char* name;
     int x0, y0, x1, y1;  // documented area, inclusive
   };
-  for (const Case& c : {Case{"lamp_fill", 20, 36, 76, 106}, Case{"bar_fill", 10, 10, 374, 38}}) {
+  for (const Case& c : {Case{"lamp_fill", 20, 36, 76, 106}, Case{"bar_fill", 0, 0, 363, 27}}) {
     const eng::Bitmap& bm = Get(c.name);
     for (int y = 0; y < bm.height; ++y)
       for (int x = 0; x < bm.width; ++x)

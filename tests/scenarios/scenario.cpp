@@ -26,6 +26,8 @@
 #include "platform/core/world.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_audio_backend.h"
+#include "platform/headless/recording_render_backend.h"
+#include "platform/render/render_system.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -105,6 +107,11 @@ void Scenario::Start(const Options& o) {
   audio_ = audio.get();
   eng::AudioSystem::Install(*world_, audio);
   eng::PhysicsWorld::Install(*world_);
+  if (o.draw) {
+    AttachGeneratedContent(*world_);
+    render_ = std::make_shared<eng::RecordingRenderBackend>();
+    eng::RenderSystem::Install(*world_, render_);
+  }
   ClockManager::Install(*world_);
   driver_ = std::make_unique<eng::HeadlessDriver>(*world_, kFrameTime);
   driver_->InstallInput();
@@ -114,6 +121,8 @@ void Scenario::Start(const Options& o) {
   world_->LoadScene(o.scene);
   if (o.startFrames) Frames(1);
 }
+
+const eng::DrawList* Scenario::lastFrame() const { return render_ ? &render_->lastFrame() : nullptr; }
 
 mainscript& Scenario::level() const {
   mainscript* m = mainscript::Instance();

@@ -22,6 +22,8 @@
 #include "platform/core/math.h"
 
 namespace eng {
+class DrawList;
+class RecordingRenderBackend;
 class World;
 class HeadlessDriver;
 class RecordingAudioBackend;
@@ -49,6 +51,7 @@ class Scenario {
     bool loadScene = true;       // false: only the fresh process, for tests that build their own
     bool startFrames = true;     // run the first frame (scene load) at once
     const char* scene = "game";  // the scene loaded first ("map" for whole-game runs)
+    bool draw = false;           // the generated pictures and a recording renderer (lastFrame())
   };
 
   /// A level text: written as Levels/<levelNumber>.txt in an overlay folder.
@@ -99,6 +102,9 @@ class Scenario {
   /// The bubble in the cell (row, col), or null.
   Ball* BallAt(int row, int col) const;
 
+  /// The draw commands of the last frame (Options::draw), or null.
+  const eng::DrawList* lastFrame() const;
+
   /// The temporary overlay folder (empty for a shipped level).
   const std::filesystem::path& overlay() const { return overlay_; }
 
@@ -113,6 +119,7 @@ class Scenario {
   std::unique_ptr<eng::World> world_;
   std::unique_ptr<eng::HeadlessDriver> driver_;
   eng::RecordingAudioBackend* audio_ = nullptr;
+  std::shared_ptr<eng::RecordingRenderBackend> render_;
   double startTime_ = 0;
 };
 

@@ -56,7 +56,6 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   for (int i = 0; i <= 3; ++i) add("marker_stars" + std::to_string(i), MarkerStars(i));
   add("padlock", Padlock());
   add("map_bg", MapBackground());
-  add("game_bg", GameBackground());
   add("map_tree", MapTree());
   add("map_pine", MapPine());
   add("map_bush", MapBush());
@@ -65,7 +64,11 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   add("map_bridge", MapBridge());
   add("map_stone", MapStone());
   add("map_cloud", MapCloud());
+  add("game_sky", GameSky());
+  add("game_meadow", GameMeadow());
+  add("game_ground", GameGround());
   add("aim_dot", AimDot());
+  add("aim_hint", AimHint());
   add("fx_burst", Burst());
   add("fx_rainbow", RainbowBurst());
   add("fx_lightning", Lightning());

@@ -38,13 +38,12 @@
 // icon_close, icon_pause,   64x64    white glyphs with an ink outline, for buttons
 // icon_plus, icon_swap
 // bar_frame                 384x48   moves/score bar frame; the track is x 10..374, y 10..38
-// bar_fill                  384x48   the track's fill, aligned with bar_frame; crop from the left
+// bar_fill                  364x28   the track's fill (bar_frame's track alone); crop from the left
 // marker_open               128x128  open level marker; number on the middle (radius 34)
 // marker_locked             128x128  grey marker with a padlock
 // marker_stars0..3          128x60   star row of a marker with 0..3 stars lit
 // padlock                   64x64
 // map_bg                    256x256  opaque meadow tile, repeats seamlessly in x and y
-// game_bg                   256x512  opaque level backdrop: sky gradient, faint bubbles, meadow rim
 // map_tree                  128x160  leafy tree, trunk foot at (64, 150)
 // map_pine                  96x160   pine, foot at (48, 152)
 // map_bush                  96x64    bush with berries
@@ -53,7 +52,14 @@
 // map_bridge                128x200  footbridge from above, planks across
 // map_stone                 48x32    a stepping stone of the map's path
 // map_cloud                 256x128  soft white cloud
+// game_sky                  256x512  opaque sky of the level backdrop: gradient and faint bubbles;
+//                                    copies side by side show no seam
+// game_meadow               1664x256 the level's meadow, 26 x 4 units at 64 px a unit: the near meadow
+//                                    (crest 2.55 units below the top) and the hill on the right of
+//                                    the middle (crest 0.35 below the top) where freed cubs land
+// game_ground               8x64     opaque ground under the meadow (a vertical gradient, stretched)
 // aim_dot                   32x32    one aim-line dot, white for tinting
+// aim_hint                  64x128   three upward chevrons, the launcher's hint while not aiming
 // fx_burst                  128x128  pop ring and droplets, white for tinting
 // fx_rainbow                128x128  rainbow ring with sparkles
 // fx_lightning              64x256   vertical bolt

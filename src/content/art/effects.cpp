@@ -144,6 +144,19 @@ eng::Bitmap Sparkle() {
   return cv.ToBitmap();
 }
 
+eng::Bitmap AimHint() {
+  Canvas cv(64, 128);
+  // Three chevrons pointing up, fainter towards the tip: "shoot this way", not an aim line.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 104 - 36.f * float(i);
+    Shape chevron = Union(Capsule({12, y}, {32, y - 18}, 6), Capsule({32, y - 18}, {52, y}, 6));
+    const float alpha = 0.95f - 0.25f * float(i);
+    cv.Fill(Grow(chevron, 2.5f), WithAlpha(Color::Hex(0x1B3A5C), 0.6f * alpha));
+    cv.Fill(chevron, WithAlpha(kWhite, alpha));
+  }
+  return cv.ToBitmap();
+}
+
 eng::Bitmap AimDot() {
   Canvas cv(32, 32);
   const Vec2 c{16, 16};

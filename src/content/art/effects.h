@@ -23,5 +23,7 @@ eng::Bitmap Glow();
 eng::Bitmap Sparkle();
 /// One dot of the aim line; white for tinting. 32x32.
 eng::Bitmap AimDot();
+/// Three upward chevrons over the launcher while the player is not aiming.
+eng::Bitmap AimHint();
 
 }  // namespace cub::art

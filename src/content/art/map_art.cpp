@@ -134,25 +134,51 @@ eng::Bitmap MapBackground() {
   return cv.ToBitmap();
 }
 
-eng::Bitmap GameBackground() {
+eng::Bitmap GameSky() {
   const int w = 256, h = 512;
   Canvas cv(w, h);
-  // Sky: deep blue at the top (behind the score band) to a light aqua above the meadow.
+  // Deep blue at the top (behind the score band) to a light aqua towards the ground; copies side
+  // by side show no seam (the gradient is vertical, the bubbles keep off the sides).
   cv.Fill(RoundRect(-2, -2, w + 2, h + 2, 0),
-          Paint::Linear({0, 0}, {0, float(h)}, {{0, Color::Hex(0x1E5FA0)}, {0.55f, Color::Hex(0x3C9AD6)},
-                                                 {0.9f, Color::Hex(0x8FD6EE)}, {1, Color::Hex(0xA8E4F2)}}));
+          Paint::Linear({0, 0}, {0, float(h)}, {{0, Color::Hex(0x1E5FA0)}, {0.5f, Color::Hex(0x3C9AD6)},
+                                                 {0.8f, Color::Hex(0x8FD6EE)}, {1, Color::Hex(0xB4E8F4)}}));
   // Floating bubbles, very faint, bigger and softer towards the top.
   Scatter sc(4711u);
   for (int i = 0; i < 22; ++i) {
-    Vec2 at{sc.Range(0, float(w)), sc.Range(0, float(h) * 0.85f)};
+    Vec2 at{sc.Range(24, float(w) - 24), sc.Range(0, float(h) * 0.85f)};
     float r = sc.Range(6, 22) * (1.3f - at.y / h);
     cv.FillSoft(Circle(at, r), WithAlpha(Color::White(), sc.Range(0.06f, 0.14f)), r * 0.35f);
     cv.FillSoft(Circle(at + Vec2{-r * 0.35f, -r * 0.35f}, r * 0.25f), WithAlpha(Color::White(), 0.12f), r * 0.2f);
   }
-  // A low meadow rim behind the launcher, so the bear stands on grass.
-  cv.Fill(Ellipse({w * 0.25f, h + 2.f}, w * 0.6f, 95), Color::Hex(0x6CC24A));
-  cv.Fill(Ellipse({w * 0.8f, h + 12.f}, w * 0.55f, 92), Color::Hex(0x5DB33F));
-  cv.FillSoft(Ellipse({w * 0.5f, h + 40.f}, w * 0.9f, 90), WithAlpha(Color::Hex(0x7ED957), 0.9f), 6);
+  return cv.ToBitmap();
+}
+
+eng::Bitmap GameMeadow() {
+  const int w = 1664, h = 256;  // 26 x 4 world units at 64 px a unit; x 832 is the field's middle
+  const float unit = 64, mid = w / 2.f;
+  Canvas cv(w, h);
+  auto x = [&](float worldX) { return mid + worldX * unit; };
+  auto y = [&](float belowTop) { return belowTop * unit; };  // world units below the picture's top
+  // The far hill on the right, where freed cubs land: its crest runs level over x 0.6..3.5.
+  Shape hill = Ellipse({x(2.25f), y(0.35f) + 200}, 260, 200);
+  cv.Fill(Grow(hill, 3), Color::Hex(0x4E9E36));
+  cv.Fill(hill, Paint::Linear({0, y(0.35f)}, {0, y(0.35f) + 140},
+                              {{0, Color::Hex(0x8EDB5E)}, {0.25f, Color::Hex(0x6CC24A)}, {1, Color::Hex(0x4FA83A)}}));
+  cv.Fill(Outline(Translate(hill, {0, 3}), 2), WithAlpha(Color::White(), 0.25f), Blend::Atop);
+  // Rolling near meadow along the whole width, under the launcher and the bear.
+  const Color nearTop = Color::Hex(0x7ED957), nearBottom = Color::Hex(0x58B23E);
+  Paint near = Paint::Linear({0, y(2.3f)}, {0, float(h)}, {{0, nearTop}, {1, nearBottom}});
+  Shape meadow = RoundRect(-40, y(2.55f), w + 40, h + 40, 0);
+  for (float cx = -12; cx <= 12; cx += 3.2f) meadow = Union(meadow, Ellipse({x(cx), y(2.55f) + 30}, 150, 48));
+  cv.Fill(Grow(meadow, 3), Color::Hex(0x4E9E36));
+  cv.Fill(meadow, near);
+  return cv.ToBitmap();
+}
+
+eng::Bitmap GameGround() {
+  Canvas cv(8, 64);
+  // From the meadow's own bottom colour to a deeper green further down.
+  cv.Fill(RoundRect(-1, -1, 9, 65, 0), Paint::Linear({0, 0}, {0, 64}, {{0, Color::Hex(0x58B23E)}, {1, Color::Hex(0x3F8F2E)}}));
   return cv.ToBitmap();
 }
 

@@ -17,6 +17,10 @@ eng::Bitmap Padlock();
 /// A seamless meadow tile for the map background (repeats in x and y). 256x256, opaque.
 eng::Bitmap MapBackground();
 /// The level's backdrop: a sky gradient with soft floating bubbles and a meadow rim at the foot.
-eng::Bitmap GameBackground();
+/// The level backdrop in layers: the sky with faint bubbles (copies side by side), the meadow
+/// with the hill where freed cubs land, and the ground below it.
+eng::Bitmap GameSky();
+eng::Bitmap GameMeadow();
+eng::Bitmap GameGround();
 
 }  // namespace cub::art

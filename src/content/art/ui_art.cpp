@@ -108,17 +108,19 @@ eng::Bitmap BarFrame() {
   return cv.ToBitmap();
 }
 
+// The gauge covers only the frame's track (its rectangle is the track's), so that a fill of f
+// ends at f of the track.
 eng::Bitmap BarFill() {
-  Canvas cv(384, 48);
-  Shape track = RoundRect(10, 10, 374, 38, 14);
-  cv.Fill(track, Vertical(10, 38, {{0, Color::Hex(0xFFF07A)}, {0.45f, ui::kGold}, {1, Color::Hex(0xF08A0A)}}));
+  Canvas cv(364, 28);
+  Shape track = RoundRect(0, 0, 364, 28, 14);
+  cv.Fill(track, Vertical(0, 28, {{0, Color::Hex(0xFFF07A)}, {0.45f, ui::kGold}, {1, Color::Hex(0xF08A0A)}}));
   // Diagonal candy stripes and a glossy top line.
   cv.Fill(track, Paint::Custom([](Vec2 p) {
             float s = std::fmod(p.x + p.y + 400.f, 24.f);
             return WithAlpha(Color::White(), s < 10 ? 0.22f : 0.f);
           }),
           Blend::Atop);
-  cv.Fill(RoundRect(16, 13, 368, 20, 4), WithAlpha(Color::White(), 0.55f), Blend::Atop);
+  cv.Fill(RoundRect(6, 3, 358, 10, 4), WithAlpha(Color::White(), 0.55f), Blend::Atop);
   return cv.ToBitmap();
 }
 
