@@ -1,16 +1,16 @@
 #include "content/game_scene.h"
 
-#include <fmt/format.h>
-
 #include <map>
 #include <utility>
 
+#include "content/map_scene.h"
 #include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "content/templates_field.h"
 #include "field/creator_ball.h"
 #include "field/square.h"
 #include "flow/game_event.h"
+#include "flow/scenes_loader.h"
 #include "play/launcher_boxes.h"
 #include "play/mainscript.h"
 #include "platform/audio/audio_clip.h"
@@ -19,7 +19,6 @@
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 #include "platform/device/device.h"
-#include "platform/storage/settings.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/button.h"
 #include "platform/render/camera.h"
@@ -35,6 +34,7 @@
 #include "presentation/number_label.h"
 #include "presentation/progress_bar_script.h"
 #include "presentation/sound_base.h"
+#include "ui/lang.h"
 #include "ui/start_animation.h"
 
 namespace cub {
@@ -281,7 +281,7 @@ void BuildScoreBar(eng::World& w, GameSceneRefs& r, eng::Object& column) {
   HudText(level, kCountersFont, {kCountersWidth, kCountersHeight}, eng::TextAnchor::MiddleLeft);
   auto& levelLabel = level.AddComponent<NumberLabel>();
   levelLabel.source = [] { return mainscript::Instance() ? mainscript::Instance()->currentLevel : 0; };
-  levelLabel.format = [](int n) { return fmt::format(fmt::runtime(kLevelFormat), n); };
+  levelLabel.format = [](int n) { return TrFormat(kLevelFormat, {std::to_string(n)}); };
   eng::Object& score = Corner(w, "ScoreNumber", &column, {1, 1}, {-kBarRightMargin, -kCountersTop});
   HudText(score, kCountersFont, {kCountersWidth, kCountersHeight}, eng::TextAnchor::MiddleRight);
   score.AddComponent<NumberLabel>().source = [] { return int(mainscript::Score); };
@@ -356,14 +356,13 @@ void BuildController(eng::World& w, GameSceneRefs& r) {
   ms.Balls = r.balls->ref();
   ms.popupScore = kPopupScoreTemplate;
   ms.scoreBar = r.scoreBar->GetComponent<ProgressBarScript>()->ref<ProgressBarScript>();
-  // The error card's way out: the first level, or leaving the game when the first level itself
-  // cannot be read (there is no level map to go back to yet).
+  // The error card's way out: back to the level map (leaving the game when there is none).
   eng::World* world = &w;
   r.errorBack->onClick.Subscribe([world] {
-    if (eng::Settings::GetInt("OpenLevel", 1) == 1) return eng::Device::Quit();
-    eng::Settings::SetInt("OpenLevel", 1);
-    eng::Settings::Save();
-    world->LoadScene(kGameScene);
+    if (!eng::Scenes::Find(kMapScene)) return eng::Device::Quit();
+    ScenesLoader& loader = ScenesLoader::Instance(*world);
+    loader.sceneRestarted.Invoke();
+    loader.OpenScene(kMapScene);
   });
 }
 
