@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/settings_codec.h"
 
 namespace {
 
@@ -56,5 +58,22 @@ void BM_SettingsOpen(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_SettingsOpen)->Arg(10)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Decoding a settings file of `keys` entries. The reader must stay linear in the key count: a
+// store only grows (two keys per level played), and it is decoded at every start.
+void BM_SettingsDecode(benchmark::State& state) {
+  eng::settings_codec::Values values;
+  for (int i = 0; i < state.range(0); ++i) values.emplace("Score" + std::to_string(i), i * 1370);
+  const std::string text = eng::settings_codec::Encode(values);
+  for (auto _ : state) {
+    const auto decoded = eng::settings_codec::Decode(text);
+    benchmark::DoNotOptimize(decoded.values.size());
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_SettingsDecode)
+    ->Arg(1000)->Arg(8000)->Arg(16000)->Arg(32000)->Arg(64000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

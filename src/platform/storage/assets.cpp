@@ -84,17 +84,32 @@ std::optional<fs::path> Assets::Find(std::string_view path) {
   return Locate(path, refused);
 }
 
-std::optional<std::string> Assets::LoadText(std::string_view path) {
+FileRead Assets::ReadText(std::string_view path, std::size_t maxBytes) {
   bool refused = false;
   const auto file = Locate(path, refused);
-  if (refused) return std::nullopt;
-  std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
-  if (!text) {
-    Log::Warning("Asset not found: \"{}\"", path);
-    return std::nullopt;
+  if (!file) {
+    FileRead missing;
+    missing.error = refused ? "the path leaves the asset folders" : "no such asset";
+    return missing;
   }
-  if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
-  return text;
+  FileRead read = ReadFileLimited(*file, maxBytes);
+  if (read.ok() && read.bytes.starts_with(kByteOrderMark)) read.bytes.erase(0, kByteOrderMark.size());
+  return read;
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view path, std::size_t maxBytes) {
+  FileRead read = ReadText(path, maxBytes);
+  switch (read.status) {
+    case ReadStatus::Ok: return std::move(read.bytes);
+    case ReadStatus::Missing:
+      if (IsSafeAssetPath(path)) Log::Warning("Asset not found: \"{}\"", path);
+      return std::nullopt;
+    case ReadStatus::TooLarge:
+    case ReadStatus::Failed:
+      Log::Error("Asset \"{}\" not loaded: {}", path, read.error);
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 void Assets::Reset() { R() = AssetRoots{}; }

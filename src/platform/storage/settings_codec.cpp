@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace eng::settings_codec {
 namespace {
@@ -79,6 +80,105 @@ json EntryToJson(const Value& v) {
   return std::visit(Visitor{}, v);
 }
 
+// Collects the root object's entries as the parser meets them, so a text cut off half way
+// still gives the entries before the cut. Each entry's value is built on its own and checked
+// when it closes: the time is linear in the text (a filtering DOM parser re-walks the parent
+// after every entry, which grows with the square of the key count).
+class EntryCollector : public nlohmann::json_sax<json> {
+ public:
+  explicit EntryCollector(Decoded& out) : out_(out) {}
+
+  bool RootWasObject() const { return rootIsObject_; }
+
+  bool null() override { return Scalar(nullptr); }
+  bool boolean(bool v) override { return Scalar(v); }
+  bool number_integer(number_integer_t v) override { return Scalar(v); }
+  bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
+  bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
+  bool string(string_t& v) override { return Scalar(std::move(v)); }
+  bool binary(binary_t& v) override { return Scalar(json::binary(std::move(v))); }
+
+  bool start_object(std::size_t) override { return Open(json::object()); }
+  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& k) override {
+    if (open_.empty()) rootKey_ = std::move(k);
+    else innerKey_ = std::move(k);
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  // A value inside the root object: the whole entry when it is a scalar, else part of the
+  // entry under construction.
+  bool Scalar(json v) {
+    if (!inRoot_) return false;  // a root that is not an object
+    if (open_.empty()) {
+      Finish(v);
+      return true;
+    }
+    Insert(std::move(v));
+    return true;
+  }
+
+  bool Open(json container) {
+    if (!inRoot_) {
+      if (rootIsObject_ || !container.is_object()) return false;  // a second root, or an array
+      rootIsObject_ = inRoot_ = true;
+      return true;
+    }
+    if (open_.empty()) {
+      entry_ = std::move(container);
+      open_.push_back(&entry_);
+    } else {
+      open_.push_back(Insert(std::move(container)));
+    }
+    return true;
+  }
+
+  bool Close() {
+    if (open_.empty()) {
+      inRoot_ = false;  // the root object ended
+      return true;
+    }
+    open_.pop_back();
+    if (open_.empty()) Finish(entry_);
+    return true;
+  }
+
+  json* Insert(json v) {
+    json& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(v));
+      return &parent.back();
+    }
+    json& slot = parent[innerKey_];
+    slot = std::move(v);
+    return &slot;
+  }
+
+  void Finish(const json& value) {
+    if (auto v = EntryFromJson(value)) {
+      out_.values.insert_or_assign(rootKey_, std::move(*v));
+    } else {
+      ++out_.skipped;
+    }
+  }
+
+  Decoded& out_;
+  bool rootIsObject_ = false;
+  bool inRoot_ = false;
+  std::string rootKey_;
+  std::string innerKey_;
+  json entry_;
+  std::vector<json*> open_;  // containers of the entry being read, innermost last
+};
+
 }  // namespace
 
 std::string Encode(const Values& values) {
@@ -91,27 +191,9 @@ std::string Encode(const Values& values) {
 
 Decoded Decode(std::string_view text) {
   Decoded out;
-  bool rootIsObject = false;
-  std::string key;
-  // The parser reports each entry as it completes, so a text cut off half way still gives
-  // the entries before the cut.
-  auto collect = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (depth == 0 && event == json::parse_event_t::object_start) rootIsObject = true;
-    if (!rootIsObject || depth != 1) return true;
-    if (event == json::parse_event_t::key) {
-      key = parsed.get<std::string>();
-    } else if (event == json::parse_event_t::object_end || event == json::parse_event_t::array_end ||
-               event == json::parse_event_t::value) {
-      if (auto v = EntryFromJson(parsed)) {
-        out.values.insert_or_assign(key, std::move(*v));
-      } else {
-        ++out.skipped;
-      }
-    }
-    return true;
-  };
-  const json root = json::parse(text.begin(), text.end(), collect, /*allow_exceptions=*/false);
-  out.complete = !root.is_discarded() && rootIsObject;
+  EntryCollector collector(out);
+  const bool parsed = json::sax_parse(text.begin(), text.end(), &collector);
+  out.complete = parsed && collector.RootWasObject();
   return out;
 }
 

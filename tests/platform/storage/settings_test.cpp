@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
+#include <unistd.h>
 
 #include "platform/core/log.h"
+#include "platform/storage/settings_codec.h"
 #include "support/file_helpers.h"
 #include "support/temp_folder.h"
 
@@ -252,6 +255,129 @@ TEST_F(SettingsTest, MalformedEntriesAreSkippedAndTheRestLoads) {
     EXPECT_FALSE(Settings::HasKey(key)) << key;
   EXPECT_TRUE(log.Contains("6 malformed entries"));
   EXPECT_FALSE(fs::exists(folder / "settings.json.corrupt-1"));  // the file itself is sound
+}
+
+// A file that is there but cannot be read says nothing about its contents: it is kept as it
+// is, the run plays with the backup's values, and nothing is saved over either file.
+TEST_F(SettingsTest, UnreadableFileIsKeptAndNothingIsSavedOverIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> makeUnreadable;
+    std::function<void()> undo;
+  };
+  const std::vector<Case> cases{
+      {"a folder in its place",
+       [&] {
+         fs::remove(file);
+         test::WriteRaw(file / "inside", "x");
+       },
+       [&] { fs::remove_all(file); }},
+      {"no read permission",  // an administrator reads everything: then it reads as good
+       [&] { fs::permissions(file, fs::perms::none); },
+       [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings::Reset();
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    Settings::Open(file);
+    Settings::SetInt("Gems", 100);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("Gems", 120);
+    ASSERT_TRUE(Settings::Save());  // the backup holds 100
+    c.makeUnreadable();
+    if (c.name == std::string("no read permission") && ::access(file.c_str(), R_OK) == 0) {
+      c.undo();
+      continue;
+    }
+
+    eng::LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.Contains("cannot be read")) << "no warning";
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(Settings::GetInt("Gems"), 100);
+    EXPECT_FALSE(Settings::Writable());
+    Settings::SetInt("Gems", 130);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(log.Contains("Settings not saved"));
+    EXPECT_FALSE(fs::exists(folder / "settings.json.corrupt-1"));
+
+    // Readable again, the file still holds the progress of before.
+    c.undo();
+    if (!fs::exists(file)) continue;
+    Restart();
+    EXPECT_EQ(Settings::GetInt("Gems"), 120);
+    EXPECT_TRUE(Settings::Writable());
+  }
+}
+
+TEST_F(SettingsTest, FileFarLargerThanAnyStoreIsDamageAndNotRead) {
+  Settings::Open(file);
+  Settings::SetInt("Gems", 5);
+  ASSERT_TRUE(Settings::Save());
+  Settings::SetInt("Gems", 6);
+  ASSERT_TRUE(Settings::Save());
+  fs::resize_file(file, std::uintmax_t{1} << 30);  // sparse: nothing is written
+
+  eng::LogCapture log;
+  Restart();
+  EXPECT_TRUE(log.Contains("larger than the limit"));
+  EXPECT_EQ(Settings::GetInt("Gems"), 5);  // from the backup
+  EXPECT_EQ(fs::file_size(folder / "settings.json.corrupt-1"), std::uintmax_t{1} << 30);
+}
+
+TEST_F(SettingsTest, SettingsFileIsReadableByItsOwnerOnly) {
+  // A file written before files were kept private loses the others' access at the next start.
+  test::WriteRaw(file, "{\"Gems\": {\"type\": \"int\", \"value\": 3}}");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  Restart();
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  Settings::SetString("zendraUserData", "account record");
+  ASSERT_TRUE(Settings::Save());
+  for (const auto& path : {file, backup}) {
+    SCOPED_TRACE(path.string());
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+// The decoder meets each entry once (its time is linear in the text) and still keeps every
+// whole entry before a tear.
+TEST(SettingsCodecTest, DecodeKeepsWholeEntriesBeforeATearAndJudgesTheWholeText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool complete;
+    std::map<std::string, int> ints;
+    int skipped;
+  };
+  const std::string gems = R"("Gems": {"type": "int", "value": 3})";
+  const std::vector<Case> cases{
+      {"empty object", "{}", true, {}, 0},
+      {"one entry", "{" + gems + "}", true, {{"Gems", 3}}, 0},
+      {"nested value skipped, later entry kept",
+       R"({"a": {"type": "int", "value": [1, {"b": [2, 3]}]}, )" + gems + "}", true, {{"Gems", 3}}, 1},
+      {"entry that is an array", R"({"a": [{"type": "int", "value": 1}], )" + gems + "}", true, {{"Gems", 3}}, 1},
+      {"last of a repeated key wins", "{" + gems + R"(, "Gems": {"type": "int", "value": 4}})", true, {{"Gems", 4}}, 0},
+      {"torn inside a nested value", "{" + gems + R"(, "b": {"type": "int", "value": [1, {"c": )", false, {{"Gems", 3}}, 0},
+      {"torn after a key", "{" + gems + R"(, "b")", false, {{"Gems", 3}}, 0},
+      {"trailing text", "{" + gems + "} {}", false, {{"Gems", 3}}, 0},
+      {"root is an array", "[" + gems.substr(7) + "]", false, {}, 0},
+      {"root is a number", "12", false, {}, 0},
+      {"nothing", "", false, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto decoded = eng::settings_codec::Decode(c.text);
+    EXPECT_EQ(decoded.complete, c.complete);
+    EXPECT_EQ(decoded.skipped, c.skipped);
+    std::map<std::string, int> ints;
+    for (const auto& [key, value] : decoded.values)
+      if (const int* i = std::get_if<int>(&value)) ints[key] = *i;
+    EXPECT_EQ(ints, c.ints);
+    EXPECT_EQ(decoded.values.size(), c.ints.size());
+  }
 }
 
 }  // namespace
