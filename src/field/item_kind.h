@@ -20,6 +20,9 @@ struct ItemKind {
   std::int32_t appearBallAfterDestroyNum = 0;  // table index a Breakable opens into; 0: none
   std::int32_t score = 10;                     // points for destroying a bubble of this kind
 
+  /// Highest score a kind may give (the kinds table refuses more).
+  static constexpr std::int32_t kMaxScore = 500;
+
   ItemKind() = default;
   /// A kind with a picture, colour and type; score 10, nothing attached.
   ItemKind(std::string sprite, ItemColor color, ItemTypes itemType);

@@ -70,6 +70,11 @@ class EntryReader {
     if (auto err = Text("onDestroyEffect", false, kind.onDestroyEffect)) return err;
     if (auto err = Int("appearBallAfterDestroyNum", kind.appearBallAfterDestroyNum)) return err;
     if (auto err = Int("score", kind.score)) return err;
+    // A bubble scores its place in the destruction run (up to 770) times half its kind's
+    // score. With at most kMaxMoves shots a level holds at most 14 full runs of 770, so a
+    // score of 500 keeps the level's total near 1e9, well inside a 32-bit score.
+    if (kind.score < 0 || kind.score > ItemKind::kMaxScore)
+      return fmt::format("\"score\" {} is outside 0 to {}", kind.score, ItemKind::kMaxScore);
     return Consistency(kind);
   }
 
@@ -258,12 +263,12 @@ bool LevelEditorBase::LoadFromText(std::string_view text, std::string_view sourc
 }
 
 bool LevelEditorBase::LoadFromAssets() {
-  auto text = eng::Assets::LoadText(kAssetPath);
-  if (!text) {
-    UseBuiltIn(kAssetPath, "the asset is missing");
+  const eng::FileRead read = eng::Assets::ReadText(kAssetPath, kMaxTextBytes);
+  if (!read.ok()) {
+    UseBuiltIn(kAssetPath, read.status == eng::ReadStatus::Missing ? "the asset is missing" : read.error);
     return false;
   }
-  return LoadFromText(*text, kAssetPath);
+  return LoadFromText(read.bytes, kAssetPath);
 }
 
 void LevelEditorBase::SetItems(std::vector<ItemKind> items) {

@@ -3,6 +3,7 @@
 // index by code. Entry 0 is the empty cell. The table is content, read from the asset
 // "Data/ItemKinds" the first time it is needed; bubbles point into it, so it is loaded once at
 // start and replaced only by tests.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace cub {
 class LevelEditorBase {
  public:
   static constexpr std::string_view kAssetPath = "Data/ItemKinds";
+  /// Largest table text that is read (the shipped one is a few kilobytes).
+  static constexpr std::size_t kMaxTextBytes = 1024 * 1024;
 
   /// The table; loads it from kAssetPath on first use.
   static const std::vector<ItemKind>& items();

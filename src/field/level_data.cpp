@@ -93,9 +93,17 @@ LevelLoadResult LevelData::LoadLevel(const std::function<void(int rows, int cols
 }
 
 LevelLoadResult LevelData::LoadDataFromLocal(int level) {
-  const auto text = eng::Assets::LoadText(AssetPath(level));
-  if (!text) return Failed(level, 0, "the level text \"" + AssetPath(level) + "\" is missing");
-  return ProcessGameDataFromString(*text, level);
+  const eng::FileRead read = eng::Assets::ReadText(AssetPath(level), kMaxLevelTextBytes);
+  switch (read.status) {
+    case eng::ReadStatus::Ok: return ProcessGameDataFromString(read.bytes, level);
+    case eng::ReadStatus::Missing:
+      return Failed(level, 0, "the level text \"" + AssetPath(level) + "\" is missing");
+    case eng::ReadStatus::TooLarge:
+      return Failed(level, 0, fmt::format("the level text \"{}\" is larger than {} bytes; not read",
+                                          AssetPath(level), kMaxLevelTextBytes));
+    case eng::ReadStatus::Failed: break;
+  }
+  return Failed(level, 0, "the level text \"" + AssetPath(level) + "\" cannot be read: " + read.error);
 }
 
 LevelLoadResult LevelData::ProcessGameDataFromString(std::string_view text, int level) {
@@ -112,7 +120,7 @@ TargetType LevelData::GetTargetOnLevel(int level) {
 }
 
 bool LevelData::LoadLevel(int level) {
-  const auto text = eng::Assets::LoadText(AssetPath(level));
+  const auto text = eng::Assets::LoadText(AssetPath(level), kMaxLevelTextBytes);
   if (!text) return false;
   ProcesDataFromString(*text);
   return true;

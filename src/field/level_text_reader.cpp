@@ -10,6 +10,9 @@
 namespace cub {
 namespace {
 
+// Six colours exist (ItemColor BLUE to ORANGE).
+constexpr std::int32_t kMaxColors = 6;
+
 constexpr std::string_view kWhite = " \t\r\n\v\f";
 
 std::string_view Trim(std::string_view s) {
@@ -27,6 +30,14 @@ std::optional<std::int32_t> ParseInt(std::string_view s) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
   return value;
+}
+
+// Bad input is quoted in messages only as a short prefix: a level line can be a megabyte of
+// digits, and the message goes to the log and to the player.
+std::string Quote(std::string_view s) {
+  constexpr std::size_t kMax = 24;
+  if (s.size() <= kMax) return std::string(s);
+  return fmt::format("{}... ({} characters)", s.substr(0, kMax), s.size());
 }
 
 std::string RemoveAll(std::string_view line, std::string_view word) {
@@ -116,6 +127,8 @@ class Reader {
 
   std::optional<LevelTextError> Finish() {
     if (!d_.target) return Fail(0, "no MODE line");
+    // An empty field would be won at once, with every star, at score 0.
+    if (bubbles_ == 0) return Fail(0, "the grid has no bubbles");
     if (*d_.target != TargetType::RescuePets)
       return Fail(modeLine_, "Please add some cubs to the level! Target kind " +
                                  TargetName(*d_.target) +
@@ -153,7 +166,7 @@ class Reader {
       const auto value = ParseInt(parts[std::size_t(i)]);
       if (!value)
         return Fail(n, fmt::format("{} field \"{}\" is not a decimal integer", key.word,
-                                   Trim(parts[std::size_t(i)])));
+                                   Quote(Trim(parts[std::size_t(i)]))));
       v[std::size_t(i)] = *value;
     }
     switch (key.key) {
@@ -172,9 +185,17 @@ class Reader {
         d_.maxRows = v[1];
         break;
       case Key::Limit:
+        // Moves are a float: above 2^24 a shot no longer takes one away. A negative amount
+        // means none left.
+        if (v[1] > kMaxMoves)
+          return Fail(n, fmt::format("LIMIT {} moves is more than the {} a level can have", v[1],
+                                     kMaxMoves));
         d_.limitAmount = std::max(float(v[1]), 0.f);
         break;
       case Key::ColorLimit:
+        if (v[0] < 0 || v[0] > kMaxColors)
+          return Fail(n, fmt::format("COLOR LIMIT {} is outside 0 to {}, the colours there are",
+                                     v[0], kMaxColors));
         d_.colors = v[0];
         colorLine_ = n;
         break;
@@ -202,7 +223,7 @@ class Reader {
       const auto v = ParseInt(codes[c]);
       if (!v)
         return Fail(n, fmt::format("grid code \"{}\" (code {} of the row) is not a decimal integer",
-                                   codes[c], c + 1));
+                                   Quote(codes[c]), c + 1));
       if (*v < 0 || std::size_t(*v) >= kinds_.size())
         return Fail(n, fmt::format("grid code {} (code {} of the row) is not in the kinds table "
                                    "(codes 0 to {})",
@@ -212,6 +233,7 @@ class Reader {
         return Fail(n, fmt::format("grid row reaches past the {} cells of the field", d_.map.size()));
       Collect(*v);
       d_.map[cell] = *v;
+      if (*v != 0) ++bubbles_;
     }
     ++gridRows_;
     return std::nullopt;
@@ -231,6 +253,7 @@ class Reader {
   std::span<const ItemKind> kinds_;
   LevelDescription& d_;
   int gridRows_ = 0;
+  int bubbles_ = 0;  // cells with a code other than 0
   int modeLine_ = 0;
   int colorLine_ = 0;
 };
@@ -256,7 +279,7 @@ std::vector<TargetType> ReadModeLines(std::string_view text) {
       kinds.push_back(TargetType(*v));
     else
       eng::Log::Warning("Level text, line {}: MODE field \"{}\" is not a decimal integer; skipped",
-                        n, Trim(RemoveAll(line, "MODE")));
+                        n, Quote(Trim(RemoveAll(line, "MODE"))));
     return std::nullopt;
   });
   return kinds;

@@ -6,6 +6,7 @@
 // "POWERUPS f/g/w/t" and grid rows of cell codes (indices into the kinds table) separated by
 // blanks. LF and CRLF line ends read the same; blank lines are skipped.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,6 +38,13 @@ struct LevelDescription {
   std::int32_t cubs = 0;                   // Cub cells in the grid: the total target count
 };
 
+/// Most moves a LIMIT line may give: far above any level, and small enough that the moves (a
+/// float) still count down one by one with extra moves added.
+inline constexpr std::int32_t kMaxMoves = 9999;
+
+/// Largest level text that is read: a full field of 70 rows of 11 codes is about 2 KB.
+inline constexpr std::size_t kMaxLevelTextBytes = 64 * 1024;
+
 struct LevelTextError {
   int line = 0;  // 1-based line of the text; 0 when the fault is not on one line
   std::string message;
@@ -44,7 +52,9 @@ struct LevelTextError {
 
 /// Reads `text` over `desc`, which holds the previous level's values (a value whose line is
 /// missing keeps it); the cell table and colours start empty. Only RescuePets texts are
-/// accepted. On error `desc` is partly written and must be thrown away.
+/// accepted, with at least one bubble; values outside their range (SIZE beyond the field,
+/// LIMIT above kMaxMoves, COLOR LIMIT outside 0 to 6, codes outside the kinds table) fail with
+/// their line. On error `desc` is partly written and must be thrown away.
 std::optional<LevelTextError> ReadLevelText(std::string_view text, std::span<const ItemKind> kinds,
                                             LevelDescription& desc);
 

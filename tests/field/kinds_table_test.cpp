@@ -90,12 +90,14 @@ TEST_F(KindsTableTest, BadEntriesFallBackToARandomPlainBubbleWithALogLine) {
     {"color": "RED", "itemType": "Simple"},
     {"sprite": "ball_red", "color": "RED", "itemType": "Simple", "score": "ten"},
     "ball_red",
-    {"sprite": "ball_red", "color": "RED", "itemType": "Cub", "colour": "RED"}
+    {"sprite": "ball_red", "color": "RED", "itemType": "Cub", "colour": "RED"},
+    {"sprite": "ball_red", "color": "RED", "itemType": "Simple", "score": 2147483647},
+    {"sprite": "ball_red", "color": "RED", "itemType": "Simple", "score": -1}
   ]})";
   eng::LogCapture log;
   ASSERT_TRUE(LevelEditorBase::LoadFromText(json, "test"));
   const auto& items = LevelEditorBase::items();
-  ASSERT_EQ(items.size(), 11u);
+  ASSERT_EQ(items.size(), 13u);
 
   EXPECT_EQ(items[1].score, 30);
   EXPECT_EQ(items[1].prefab, "Prefabs/Glow");
@@ -104,10 +106,13 @@ TEST_F(KindsTableTest, BadEntriesFallBackToARandomPlainBubbleWithALogLine) {
   struct Bad { std::size_t entry; const char* reason; };
   for (const Bad& bad : {Bad{2, "unknown color \"PURPLE\""}, Bad{3, "an Extra kind needs a powerUp"},
                          Bad{4, "only Extra kinds carry a powerUp"},
-                         Bad{5, "appearBallAfterDestroyNum 40 is not a code of the table (0 to 10)"},
+                         Bad{5, "appearBallAfterDestroyNum 40 is not a code of the table (0 to 12)"},
                          Bad{6, "its shell opens into itself again"},
                          Bad{7, "\"sprite\" is missing"}, Bad{8, "\"score\" is not a whole number"},
-                         Bad{9, "not a JSON object"}}) {
+                         Bad{9, "not a JSON object"},
+                         // A score near the integer maximum would overflow the level's score.
+                         Bad{11, "\"score\" 2147483647 is outside 0 to 500"},
+                         Bad{12, "\"score\" -1 is outside 0 to 500"}}) {
     SCOPED_TRACE(bad.entry);
     EXPECT_EQ(items[bad.entry].itemType, ItemTypes::Simple);
     EXPECT_EQ(items[bad.entry].color, ItemColor::random);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "field_fixture.h"
+#include "support/file_helpers.h"
+#include "support/temp_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
@@ -146,6 +149,25 @@ TEST_F(LevelDataTest, BadTextFailsWithLevelAndLineAndChangesNothing) {
       {"six drawn colours", head + "COLOR LIMIT 6\n7 7 7\n",
        "Level 7, line 3: COLOR LIMIT 6 with no plain or cub bubble in the grid: at most 5 colours "
        "can be drawn"},
+      // Values that fit 32 bits but not their use: the colour draw counts down from n - 3, the
+      // moves are a float that stops counting whole numbers above 2^24.
+      {"colour limit at the integer minimum", head + "COLOR LIMIT -2147483648\n7 7 7\n",
+       "Level 7, line 3: COLOR LIMIT -2147483648 is outside 0 to 6, the colours there are"},
+      {"colour limit above the colours", head + "COLOR LIMIT 7\n1\n",
+       "Level 7, line 3: COLOR LIMIT 7 is outside 0 to 6..."},
+      {"moves at the integer maximum", head + "LIMIT 0/2147483647\n1\n",
+       "Level 7, line 3: LIMIT 2147483647 moves is more than the 9999 a level can have"},
+      {"moves a float cannot count down", head + "LIMIT 0/20000001\n1\n",
+       "Level 7, line 3: LIMIT 20000001 moves is more than..."},
+      {"moves beyond 32 bits", head + "LIMIT 0/2147483648\n1\n",
+       "Level 7, line 3: LIMIT field \"2147483648\" is not a decimal integer"},
+      // Nothing to shoot at would be a win with three stars at score 0.
+      {"only a mode line", "MODE 2\n", "Level 7: the grid has no bubbles", true},
+      {"only empty cells", head + Zeros(70), "Level 7: the grid has no bubbles"},
+      // A bad piece is quoted by a short prefix, however long it is.
+      {"a megabyte of digits", head + "1 " + std::string(1 << 20, '9') + "\n",
+       "Level 7, line 3: grid code \"999999999999999999999999... (1048576 characters)\" (code 2 "
+       "of the row) is not a decimal integer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,6 +193,19 @@ TEST_F(LevelDataTest, BadTextFailsWithLevelAndLineAndChangesNothing) {
     EXPECT_EQ(log.lines()[0].text, result.error);
     EXPECT_EQ(Snapshot::Take(), before);
   }
+}
+
+// A level file is checked against its limit before it is read: a gigabyte (sparse, so the
+// test writes nothing) fails at once with a message.
+TEST_F(LevelDataTest, OversizedLevelFileIsRefusedUnread) {
+  test::TempFolder overlay;
+  const auto file = overlay / "Levels" / "3.txt";
+  test::WriteRaw(file, "");
+  std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+  eng::Assets::SetRoots({overlay.path()});
+
+  const auto result = LevelData::LoadDataFromLocal(3);
+  EXPECT_EQ(result.error, "Level 3: the level text \"Levels/3\" is larger than 65536 bytes; not read");
 }
 
 TEST_F(LevelDataTest, RandomOnlyGridDrawsYellowRedAndDistinctCandidates) {
