@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -97,7 +98,8 @@ void World::DontDestroyOnLoad(Object& o) {
 }
 
 void World::FlushDestroyed() {
-  // Notifications may destroy more; loop until nothing is left.
+  // In rounds: each round notifies (OnDisable, OnDestroy) and frees what was destroyed before
+  // it began; notifications may destroy more, which the next round takes. Until none is left.
   while (!removals_.empty() || !componentRemovals_.empty()) {
     auto comps = std::move(componentRemovals_);
     componentRemovals_.clear();
@@ -132,9 +134,12 @@ void World::FlushDestroyed() {
         if (c->awoken_ && !c->destroyedNotified_) { c->destroyedNotified_ = true; c->OnDestroy(); }
       }
     if (dead.empty()) continue;
-    std::erase_if(components_, [](Component* c) { return c->object_->destroyed_; });
+    // Free only this round's objects: one destroyed by a notification above is marked but not
+    // yet notified; it is in removals_ and gets its own round.
+    std::unordered_set<const Object*> freed(dead.begin(), dead.end());
+    std::erase_if(components_, [&freed](Component* c) { return freed.count(c->object_) != 0; });
     for (Object* o : dead) o->transform().DetachFromParent();
-    std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+    std::erase_if(objects_, [&freed](auto& o) { return freed.count(o.get()) != 0; });
   }
 }
 

@@ -112,6 +112,50 @@ TEST_F(Lifecycle, DestroyReadsAsGoneAtOnceAndIsRemovedAtEndOfFrame) {
   EXPECT_EQ(tail, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
 }
 
+// An object destroyed from another's OnDestroy is notified like any other before it is freed,
+// also when that goes on for several rounds (a chain a -> b -> c) and when the next one is
+// destroyed from OnDisable; an object whose destroyer ran in the same round is freed too.
+TEST_F(Lifecycle, ObjectsDestroyedFromOnDestroyAreNotifiedBeforeTheyAreFreed) {
+  struct DestroysNext : Probe {
+    using Probe::Probe;
+    eng::Ref<Object> next;
+    bool fromDisable = false;
+    void OnDisable() override {
+      Probe::OnDisable();
+      if (fromDisable)
+        if (auto* n = next.get()) world().Destroy(*n);
+    }
+    void OnDestroy() override {
+      Probe::OnDestroy();
+      if (!fromDisable)
+        if (auto* n = next.get()) world().Destroy(*n);
+    }
+  };
+  Object& a = world.CreateObject("A");
+  Object& b = world.CreateObject("B");
+  Object& c = world.CreateObject("C");
+  Object& d = world.CreateObject("D");
+  auto& pa = a.AddComponent<DestroysNext>("a");
+  auto& pb = b.AddComponent<DestroysNext>("b");
+  auto& pc = c.AddComponent<DestroysNext>("c");
+  d.AddComponent<Probe>("d");
+  pa.next = b.ref();
+  pb.next = c.ref();
+  pc.next = d.ref();
+  pc.fromDisable = true;
+  world.Tick(1 / 60.f);
+  g_log.clear();
+  eng::Ref<Object> watchD = d.ref();
+  world.Destroy(a);
+  world.Tick(1 / 60.f);
+  std::erase_if(g_log, [](const std::string& l) { return l.find("Update") != std::string::npos; });
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                                             "c.OnDisable", "c.OnDestroy", "d.OnDisable", "d.OnDestroy"}));
+  EXPECT_FALSE(watchD);
+  EXPECT_TRUE(watchD.weak().expired()) << "freed at the end of the frame";
+  EXPECT_EQ(world.Find("D"), nullptr);
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
   Object& o = world.CreateObject("Late");
   world.Destroy(o, 0.1f);
