@@ -9,6 +9,9 @@
 
 namespace eng {
 
+Object* Tween::target() const { return target_.get(); }
+bool Tween::TargetGone() const { return hasTarget_ && !target_; }
+
 float EaseValue(Ease e, float t, float s) {
   constexpr float kPi = std::numbers::pi_v<float>;
   switch (e) {

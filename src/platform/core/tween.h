@@ -5,6 +5,7 @@
 //
 //   eng::tween::Move(obj, {0, 3, 0}, 0.5f).SetEase(eng::Ease::OutBack).OnComplete([]{ ... });
 //   auto& s = eng::tween::Sequence(world); s.Append(eng::tween::Scale(obj, {2,2,1}, .2f)); ...
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,7 +50,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual float Duration() const { return duration_; }
   /// Whole length: delay plus every loop (infinite loops count once).
   float FullDuration() const { return delay_ + Duration() * float(loops_ < 0 ? 1 : std::max(1, loops_)); }
-  Object* target() const { return target_.get(); }
+  Object* target() const;
   int id() const { return id_; }
 
  protected:
@@ -61,7 +62,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Apply(float e, int loop) = 0;
   /// Moves the tween to time t since its start (delay included); returns true once complete.
   virtual bool GoTo(float t);
-  bool TargetGone() const { return hasTarget_ && !target_; }
+  bool TargetGone() const;
   float Eased(float t) const;
 
   Ref<Object> target_;
