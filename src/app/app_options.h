@@ -21,13 +21,13 @@ struct AppOptions {
   bool report = false;                      // --report
   bool gallery = false;                     // --gallery
   bool debugPhysics = false;                // --debug-physics
-  // ---- added by GA: window (or headless picture) size in pixels, for screenshots of phones
+  // Window (or headless picture) size in pixels, for screenshots of phones
   std::vector<int> windowSize;              // --window-size W H
   std::optional<std::string> lang;          // --lang en|cn: the game's language over the device's
 
   /// Frames a headless run plays when --frames is not given.
   static constexpr std::uint64_t kDefaultHeadlessFrames = 600;
-  // ---- added by GC: a scripted or bot run ends itself; this only bounds it (30 minutes)
+  // A scripted or bot run ends itself; this only bounds it (30 minutes)
   static constexpr std::uint64_t kPlayRunMaxFrames = 60ull * 60 * 30;
   /// The frame budget of a headless run without --frames.
   std::uint64_t DefaultHeadlessFrames() const {

@@ -43,11 +43,11 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   // level, any other run goes back to the map when the level ends.
   world.LoadScene(kGameScene);
   LevelEndToMap::Enabled() = !options.shotsFile && !options.autoplay;
-  return StartScriptedPlay(world, options);  // ---- added by GC: --shots / --autoplay runs
+  return StartScriptedPlay(world, options);  // --shots / --autoplay runs
 }
 
 void FinishGame(eng::World& world, const AppOptions& options) {
-  FinishScriptedPlay(world, options);  // ---- added by GC: the scripted run's report
+  FinishScriptedPlay(world, options);  // the scripted run's report
   if (!options.report || options.gallery || options.shotsFile || options.autoplay) return;
   RunReport r = CollectRunReport(world);
   r.level = options.level.value_or(keys::OpenLevel.Get());

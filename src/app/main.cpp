@@ -41,7 +41,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
   app.add_flag("--gallery", o.gallery, "Show every picture with its name and play every sound");
   app.add_flag("--debug-physics", o.debugPhysics, "Draw the colliders");
-  // ---- added by GA: the size of a phone screen for the window or the headless picture
+  // The size of a phone screen for the window or the headless picture
   app.add_option("--window-size", o.windowSize, "Window (or headless picture) width and height in pixels")
       ->expected(2)->check(CLI::PositiveNumber);
   app.add_option("--lang", o.lang, "Language of the game's texts (default: the locale's)")
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     if (options.screenshot) {
       // Pixels without a display: SDL's dummy video driver and software renderer.
       eng::SdlOptions so;
-      if (options.windowSize.size() == 2) {  // ---- added by GA
+      if (options.windowSize.size() == 2) {
         so.width = options.windowSize[0];
         so.height = options.windowSize[1];
       }
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     cub::SetUpWorld(world, std::move(render), std::make_shared<eng::RecordingAudioBackend>(world));
   } else {
     eng::SdlOptions so;
-    if (options.windowSize.size() == 2) {  // ---- added by GA
+    if (options.windowSize.size() == 2) {
       so.width = options.windowSize[0];
       so.height = options.windowSize[1];
     }

@@ -1,7 +1,5 @@
 #include "app/run_loop.h"
 
-#include <algorithm>
-
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/device/device.h"
@@ -28,7 +26,9 @@ int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSetti
   for (std::uint64_t frame = 1;; ++frame) {
     double frameStart = platform.Now();
     if (platform.PumpEvents(world).quit || eng::Device::QuitRequested()) break;
-    float dt = fixed ? kFixedFrame : float(std::clamp(frameStart - last, 0.0, 0.25));
+    // The real time since the last frame; the world caps what one frame may simulate
+    // (Time::kMaximumDeltaTime), so a stalled window does not jump the game ahead.
+    float dt = fixed ? kFixedFrame : float(frameStart - last);
     last = frameStart;
     world.Tick(dt);
     bool lastFrame = s.frames && frame >= *s.frames;

@@ -9,7 +9,7 @@
 namespace cub {
 
 float PixelsPerUnitFor(const std::string&) {
-  // ---- changed by GA: bubbles too are placed at 100 pixels per unit. The bubble template is
+  // Bubbles too are placed at 100 pixels per unit. The bubble template is
   // scaled by 0.55 (content/templates_field.h), which its colliders need, and that draws the
   // 122-pixel sphere 0.67 across: one grid cell.
   return 100.f;

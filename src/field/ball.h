@@ -142,8 +142,6 @@ class Ball : public eng::Component {
   void SetOrderPrefabs();
   /// Hides the bubble's picture and every picture below it.
   void HideBallAndPrefabs();
-  /// Does nothing (kept for the shell's animation events).
-  void PrepareOpenBreakableBall() {}
   bool Destroyed() const { return destroyed; }
   /// True: box collider off, picture hidden, attached objects removed. False: box collider on,
   /// picture shown again when there are attached objects and the kind is not Replace.
@@ -205,7 +203,7 @@ class Ball : public eng::Component {
   /// "light" and "cloud" neighbours react to the placed bubble.
   void FindLight(eng::Object& activatedByBall);
 
-  // ---- Destruction (ball_destroy.cpp, ball_powerup.cpp, ball_effects.cpp).
+  // ---- Destruction (ball_destroy.cpp, ball_powerup.cpp).
   /// The bubble's own end: stays (unbreakable), opens (breakable), flies (cub) or bursts.
   /// disablePower: power-ups that must not run; callback runs once unless already destroying.
   void Destroy(bool destroyAnyway, const std::vector<Powerups>& disablePower, Action callback,

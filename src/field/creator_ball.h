@@ -79,7 +79,7 @@ class creatorBall : public eng::Component {
   void EnableGridCollidersAroundSquare(const Square& sq);
   /// Disables the contact box of every cell below row 0.
   void OffGridColliders();
-  // ---- added by the lead: a snapping search that finds no enabled free cell must not run for ever
+  // A snapping search that finds no enabled free cell must not run for ever
   /// Enables the contact box of every cell (the snapping search's last resort).
   void OnGridColliders();
 

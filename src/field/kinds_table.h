@@ -37,7 +37,7 @@ class LevelEditorBase {
   /// Forgets the table, as at process start: the next items() loads it again (tests).
   static void Reset();
 
-  // ---- added by GB: the settings object's switch for the floating scores of popped bubbles
+  // The settings object's switch for the floating scores of popped bubbles
   /// Whether a scored bubble shows its floating score (content setting; on by default).
   static inline bool showPopupScores = true;
 };

@@ -64,8 +64,6 @@ class ModeSystem {
   TKey StateTag() const { return stateTag_; }
   /// The state last entered; empty before the first successful SetState.
   const std::shared_ptr<State>& CurrentState() const { return currentState_; }
-  /// Replaces the current state without leaving or entering anything.
-  void SetCurrentState(std::shared_ptr<State> state) { currentState_ = std::move(state); }
 
   /// Registers state under tag; a second state under one tag logs an error and is refused.
   void AddState(TKey tag, std::shared_ptr<State> state) {

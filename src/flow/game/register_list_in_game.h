@@ -6,8 +6,8 @@
 //
 // Level start path: WaitForPopup -> PrePlayBanner (the ready-go banner) -> Tutorial -> Playing.
 // The win sequence, the out-of-moves flow and the panels (WinProccess, OutOfMoves, PreFailed,
-// GameOver, WinBanner, WinMenu) are attached by the panels' work; until then a level ends in
-// WinProccess or OutOfMoves, which is where a headless run stops.
+// GameOver, WinBanner, WinMenu) are not attached here yet (they open the level panels); until
+// then a level ends in WinProccess or OutOfMoves, which is where a headless run stops.
 #include "flow/enter_event.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
