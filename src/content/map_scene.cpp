@@ -224,14 +224,14 @@ void BuildMenus(eng::World& w) {
   eng::Object& ribbon = Child(w, "Ribbon", &panel);
   ImageOn(ribbon, Picture(w, "ribbon"), {400, 100});
   eng::RectOf(ribbon).SetAnchoredPosition({0, 200});
-  PanelText(w, ribbon, "Title", "Congratulations!", 34, {0, 10}, {380, 60}, eng::Color::White())
+  PanelText(w, ribbon, "Title", "Congratulations!", 30, {0, 10}, {380, 60}, eng::Color::White())
       .object().AddComponent<eng::Outline>().effectColor = kInk;
   for (int i = 0; i < 3; ++i) {
     eng::Object& star = Child(w, "Star" + std::to_string(i + 1), &panel);
     ImageOn(star, Picture(w, "star"), {i == 1 ? 96.f : 76.f, i == 1 ? 96.f : 76.f});
     eng::RectOf(star).SetAnchoredPosition({float(i - 1) * 100, i == 1 ? 100.f : 84.f});
   }
-  PanelText(w, panel, "Message", "You have rescued every cub\non the map!", 26, {0, -6}, {400, 90}, kInk)
+  PanelText(w, panel, "Message", "You have rescued\nevery cub on the map!", 26, {0, -6}, {400, 90}, kInk)
       .horizontalOverflow = eng::HorizontalWrapMode::Wrap;
   PanelText(w, panel, "More", "New levels are on their way.", 20, {0, -70}, {400, 40}, eng::Color::Hex(0x8A5A2E));
 
