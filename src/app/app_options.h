@@ -25,6 +25,14 @@ struct AppOptions {
   std::vector<int> windowSize;              // --window-size W H
   std::optional<std::string> lang;          // --lang en|cn: the game's language over the device's
 
+  /// Ranges the command line accepts.
+  static constexpr std::uint64_t kMaxLevel = 9999;
+  static constexpr std::uint64_t kMaxFrames = 1'000'000'000;  // over six months at 60 frames a second
+  /// The smallest window (and headless picture) side in pixels: the screen still shows the whole
+  /// field and a readable top bar.
+  static constexpr std::uint64_t kMinWindowSide = 360;
+  static constexpr std::uint64_t kMaxWindowSide = 16384;
+
   /// Frames a headless run plays when --frames is not given.
   static constexpr std::uint64_t kDefaultHeadlessFrames = 600;
   // A scripted or bot run ends itself; this only bounds it (30 minutes)

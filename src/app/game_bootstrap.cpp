@@ -1,5 +1,10 @@
 #include "app/game_bootstrap.h"
 
+#include <fmt/format.h>
+
+#include <iostream>
+#include <string>
+
 #include "app/app_options.h"
 #include "app/gallery.h"
 #include "app/report.h"
@@ -11,12 +16,49 @@
 #include "content/map_scene.h"
 #include "economy/stored_keys.h"
 #include "flow/scenes_loader.h"
+#include "field/creator_ball.h"
 #include "flow/clocks/clock_manager.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
 
 namespace cub {
+namespace {
+
+constexpr std::size_t kLongestFailure = 300;  // characters of a failure's reason in the error line
+
+std::string& Failure() {
+  static std::string failure;
+  return failure;
+}
+
+// A headless run cannot show the error card: it ends at the end of the frame in which the level
+// reader gave up, and the program says why (FinishGame) and exits non-zero.
+void EndHeadlessRunsOnALevelThatCannotBePlayed(eng::World& world) {
+  world.AddHook(eng::Phase::EndOfFrame, [](float) {
+    const creatorBall* grid = creatorBall::Instance();
+    if (!grid || grid->loadError.empty() || !Failure().empty()) return;
+    const int level = keys::OpenLevel.Get();
+    std::string why = grid->loadError.substr(0, kLongestFailure);
+    if (grid->loadError.size() > kLongestFailure) why += "...";
+    Failure() = fmt::format("level {} cannot be played: {}", level, why);
+    eng::Device::Quit();
+  });
+}
+
+}  // namespace
+
+void FallBackToAPlayableStoredLevel() {
+  const int stored = keys::OpenLevel.Get();
+  if (stored >= 1 && eng::Assets::Find("Levels/" + std::to_string(stored))) return;
+  eng::Log::Warning("The stored level {} does not exist; starting from level 1", stored);
+  keys::OpenLevel.Set(1);
+}
+
+const std::string& LevelFailure() { return Failure(); }
 
 bool StartGame(eng::World& world, const AppOptions& options) {
   RegisterGalleryScene();
@@ -32,7 +74,17 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   if (!keys::Sound.Has()) keys::Sound.Set(1);
   // The level controller and the level reader take the level from the stored "OpenLevel", as
   // they do when the map starts a level.
+  // A headless run of a level that does not exist ends before it starts, with one line; a window
+  // shows the level's error card with its way back.
+  if (options.level && options.headless && !eng::Assets::Find("Levels/" + std::to_string(*options.level))) {
+    std::cerr << "cubrescue: there is no level " << *options.level << " (no level text \"Levels/" << *options.level
+              << "\" in the assets)\n";
+    return false;
+  }
   if (options.level) keys::OpenLevel.Set(*options.level);
+  else FallBackToAPlayableStoredLevel();
+  Failure().clear();
+  if (options.headless) EndHeadlessRunsOnALevelThatCannotBePlayed(world);
   // The scene loader (and its mask) comes first: it survives every scene after it.
   ScenesLoader::Instance(world);
   if (!options.level) {
@@ -47,6 +99,10 @@ bool StartGame(eng::World& world, const AppOptions& options) {
 }
 
 void FinishGame(eng::World& world, const AppOptions& options) {
+  if (!Failure().empty()) {
+    std::cerr << "cubrescue: " << Failure() << "\n";  // no report: the run played nothing
+    return;
+  }
   FinishScriptedPlay(world, options);  // the scripted run's report
   if (!options.report || options.gallery || options.shotsFile || options.autoplay) return;
   RunReport r = CollectRunReport(world);

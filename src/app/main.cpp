@@ -3,10 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/option_values.h"
 #include "app/game_bootstrap.h"
 #include "app/physics_debug_view.h"
 #include "app/run_loop.h"
@@ -24,26 +27,85 @@
 
 namespace {
 
+int BadOption(const std::string& message) {
+  std::cerr << "cubrescue: " << message << "\nRun 'cubrescue --help' for the options.\n";
+  return 2;
+}
+
+// The numeric options as typed; they are read after parsing, so that a bad value gets one line
+// naming the option, its range and a short quote of the input.
+struct TypedNumbers {
+  std::optional<std::string> level, seed, frames;
+  std::vector<std::string> windowSize;
+};
+
+std::optional<int> ReadNumbers(const TypedNumbers& t, cub::AppOptions& o) {
+  std::string error;
+  if (t.level) {
+    auto v = cub::ParseWholeNumber("--level", *t.level, 1, cub::AppOptions::kMaxLevel, &error);
+    if (!v) return BadOption(error);
+    o.level = int(*v);
+  }
+  if (t.seed) {
+    auto v = cub::ParseWholeNumber("--seed", *t.seed, 0, UINT64_MAX, &error);
+    if (!v) return BadOption(error);
+    o.seed = *v;
+  }
+  if (t.frames) {
+    auto v = cub::ParseWholeNumber("--frames", *t.frames, 1, cub::AppOptions::kMaxFrames, &error);
+    if (!v) return BadOption(error);
+    o.frames = *v;
+  }
+  for (std::size_t i = 0; i < t.windowSize.size(); ++i) {
+    auto v = cub::ParseWholeNumber(i == 0 ? "--window-size width" : "--window-size height", t.windowSize[i],
+                                   cub::AppOptions::kMinWindowSide, cub::AppOptions::kMaxWindowSide, &error);
+    if (!v) return BadOption(error);
+    o.windowSize.push_back(int(*v));
+  }
+  return std::nullopt;
+}
+
+// Folders and files named on the command line, checked before anything starts: a missing
+// asset folder would otherwise be skipped in silence, a screenshot lost after the whole run.
+std::optional<int> CheckPaths(const cub::AppOptions& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const std::string& dir : o.assetsDirs)
+    if (!fs::is_directory(dir, ec)) return BadOption("--assets-dir " + cub::QuoteInput(dir) + ": no such folder");
+  if (o.dataDir && fs::exists(*o.dataDir, ec) && !fs::is_directory(*o.dataDir, ec))
+    return BadOption("--data-dir " + cub::QuoteInput(*o.dataDir) + " is a file, not a folder");
+  if (o.screenshot) {
+    const fs::path file(*o.screenshot);
+    const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (fs::is_directory(file, ec)) return BadOption("--screenshot " + cub::QuoteInput(*o.screenshot) + " is a folder, not a file");
+    if (!fs::is_directory(parent, ec))
+      return BadOption("--screenshot " + cub::QuoteInput(*o.screenshot) + ": its folder does not exist");
+  }
+  return std::nullopt;
+}
+
 // Parses argv into options; returns an exit code when the program should stop at once (help:
 // 0, a bad or unknown option: 2).
 std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   CLI::App app{"Cub Rescue: a bubble shooter. Without options it opens the game window."};
+  TypedNumbers typed;
   app.add_flag("--headless", o.headless, "No window and no sound card; runs a fixed number of frames and exits");
-  app.add_option("--level", o.level, "Start in level N")->check(CLI::PositiveNumber);
-  app.add_option("--seed", o.seed, "Seed of the game's random source (headless runs repeat exactly)");
+  app.add_option("--level", typed.level, "Start in level N");
+  app.add_option("--seed", typed.seed, "Seed of the game's random source (headless runs repeat exactly)");
   app.add_option("--assets-dir", o.assetsDirs, "A folder laid over assets/ (repeatable; searched in order)")
       ->take_all()->allow_extra_args(false);
   app.add_option("--data-dir", o.dataDir, "Where settings and the save file live");
   app.add_option("--screenshot", o.screenshot, "Write the frame shown after --frames N as a PNG");
-  app.add_option("--frames", o.frames, "Frames to run (headless; default 600) or before the screenshot");
+  app.add_option("--frames", typed.frames, "Frames to run (headless; default 600) or before the screenshot");
   app.add_option("--shots", o.shotsFile, "Scripted aim points, played one after another");
   app.add_flag("--autoplay", o.autoplay, "Let the bot play");
   app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
   app.add_flag("--gallery", o.gallery, "Show every picture with its name and play every sound");
   app.add_flag("--debug-physics", o.debugPhysics, "Draw the colliders");
   // The size of a phone screen for the window or the headless picture
-  app.add_option("--window-size", o.windowSize, "Window (or headless picture) width and height in pixels")
-      ->expected(2)->check(CLI::PositiveNumber);
+  app.add_option("--window-size", typed.windowSize,
+                 "Window (or headless picture) width and height in pixels, each at least 360")
+      ->expected(2);
   app.add_option("--lang", o.lang, "Language of the game's texts (default: the locale's)")
       ->check(CLI::IsMember({"en", "cn"}));
   try {
@@ -51,14 +113,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "cubrescue: " << e.what() << "\nRun 'cubrescue --help' for the options.\n";
-    return 2;
+    return BadOption(e.what());
   }
-  if (o.frames && *o.frames == 0) {
-    std::cerr << "cubrescue: --frames must be at least 1\n";
-    return 2;
-  }
-  return std::nullopt;
+  if (auto rc = ReadNumbers(typed, o)) return rc;
+  return CheckPaths(o);
 }
 
 void ApplyStorageOptions(const cub::AppOptions& o) {
@@ -95,6 +153,7 @@ int main(int argc, char** argv) {
     if (options.screenshot) {
       // Pixels without a display: SDL's dummy video driver and software renderer.
       eng::SdlOptions so;
+      so.minWidth = so.minHeight = int(cub::AppOptions::kMinWindowSide);
       if (options.windowSize.size() == 2) {
         so.width = options.windowSize[0];
         so.height = options.windowSize[1];
@@ -110,6 +169,7 @@ int main(int argc, char** argv) {
     cub::SetUpWorld(world, std::move(render), std::make_shared<eng::RecordingAudioBackend>(world));
   } else {
     eng::SdlOptions so;
+    so.minWidth = so.minHeight = int(cub::AppOptions::kMinWindowSide);
     if (options.windowSize.size() == 2) {
       so.width = options.windowSize[0];
       so.height = options.windowSize[1];
@@ -124,6 +184,7 @@ int main(int argc, char** argv) {
   int rc = options.headless ? cub::RunHeadlessLoop(world, platform.get(), loop)
                             : cub::RunWindowLoop(*platform, world, loop);
   cub::FinishGame(world, options);
+  if (!cub::LevelFailure().empty()) rc = 1;
   eng::Settings::Save();
   world.Shutdown();
   cub::StopServices();

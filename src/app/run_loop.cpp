@@ -4,11 +4,21 @@
 #include "platform/core/world.h"
 #include "platform/device/device.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/render/render_system.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace cub {
 namespace {
 constexpr float kFixedFrame = 1.f / 60.f;
+
+// The scene asked for at start comes into being at the end of the first frame, so that frame
+// shows nothing; a screenshot is taken from the first frame that drew something.
+constexpr int kFramesToFirstPicture = 10;
+
+bool DrewSomething(eng::World& world) {
+  const auto* render = world.Service<eng::RenderSystem>();
+  return !render || render->lastFrame().size() > 0;
+}
 
 int Capture(eng::SdlPlatform* platform, const LoopSettings& s) {
   if (!s.screenshot) return 0;
@@ -31,7 +41,8 @@ int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSetti
     float dt = fixed ? kFixedFrame : float(frameStart - last);
     last = frameStart;
     world.Tick(dt);
-    bool lastFrame = s.frames && frame >= *s.frames;
+    bool lastFrame = s.frames && frame >= *s.frames &&
+                     (!s.screenshot || DrewSomething(world) || frame >= *s.frames + kFramesToFirstPicture);
     if (lastFrame) {
       int rc = Capture(&platform, s);
       platform.Present();
@@ -50,6 +61,8 @@ int RunHeadlessLoop(eng::World& world, eng::SdlPlatform* platform, const LoopSet
   eng::HeadlessDriver driver(world, kFixedFrame);
   std::uint64_t frames = s.frames.value_or(0);
   driver.RunUntil([] { return eng::Device::QuitRequested(); }, frames);
+  if (s.screenshot && !eng::Device::QuitRequested())
+    driver.RunUntil([&world] { return DrewSomething(world); }, kFramesToFirstPicture);
   return Capture(platform, s);
 }
 

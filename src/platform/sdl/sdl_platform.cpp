@@ -67,6 +67,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& o) {
     Log::Error("SDL could not make the window: {}", SDL_GetError());
     return nullptr;
   }
+  if (o.resizable) SDL_SetWindowMinimumSize(impl->window, o.minWidth, o.minHeight);
   bool software = o.offscreen || o.softwareRenderer;
   Uint32 rflags = software ? (SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)
                            : (Uint32(SDL_RENDERER_ACCELERATED) | (o.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u));

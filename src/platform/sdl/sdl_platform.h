@@ -18,6 +18,9 @@ struct SdlOptions {
   int width = 540;         // window size in screen coordinates
   int height = 960;
   bool resizable = true;
+  /// The smallest size a resizable window can be dragged to (screen coordinates).
+  int minWidth = 360;
+  int minHeight = 360;
   bool vsync = true;
   /// No window system: the dummy video driver and the software renderer (same bytes on every
   /// machine). Set by headless runs that want pixels.
