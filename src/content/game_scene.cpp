@@ -63,6 +63,7 @@ constexpr float kHudOverTop = 0.3f;
 constexpr float kWorldCanvasScale = 0.01f;  // world-space canvases: 100 canvas units per world unit
 // The backdrop (pictures at 100 pixels per unit, scaled to these sizes).
 constexpr eng::Vec2 kSkySize{8, 16};
+constexpr float kBleed = 0.1f;               // the sky reaches this far above the top of the view
 constexpr int kBackdropCopies = 3;          // sky pictures on each side of the middle one
 constexpr float kMeadowTop = -2.5f;         // the meadow picture's top edge
 constexpr eng::Vec2 kMeadowSize{26, 4};
@@ -383,7 +384,7 @@ void BuildBackdrop(eng::World& w) {
   eng::Object& sky = w.CreateObject("Backdrop");
   for (int i = -kBackdropCopies; i <= kBackdropCopies; ++i) {
     eng::Object& copy = layer("Sky", &sky, "game_sky", 1);
-    copy.transform().SetLocalPosition({float(i) * kSkySize.x, kViewTop - kSkySize.y / 2, 10});
+    copy.transform().SetLocalPosition({float(i) * kSkySize.x, kViewTop + kBleed - kSkySize.y / 2, 10});
     copy.transform().SetLocalScale({kSkySize.x / 2.56f, kSkySize.y / 5.12f, 1});
   }
   eng::Object& ground = layer("Ground", nullptr, "game_ground", 2);

@@ -13,7 +13,10 @@
 #include "play/bot/auto_player.h"
 #include "play/bot/play_driver.h"
 #include "play/mainscript.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
+#include "presentation/camera_size.h"
 #include "scenarios/play_helpers.h"
 #include "scenarios/scenario.h"
 
@@ -224,6 +227,35 @@ TEST_P(ScreenShape, TextsOfAPlayedLevelStayInsideTheView) {
   EXPECT_EQ(twoWords, 0) << "frames with two praise words at once";
   EXPECT_GT(praiseFrames, 0) << "the level showed no praise word: the check saw nothing";
   EXPECT_GT(scoreFrames, 0) << "the level showed no floating score: the check saw nothing";
+}
+
+// A desktop window resized in the middle of a level (the backend sets the new resolution): the
+// camera, the HUD and the backdrop follow at once, whichever shape it takes.
+TEST_P(ScreenShape, AResizedWindowRefitsTheWholeScreen) {
+  const Shape to = GetParam();
+  Scenario s(PlayLevel(kRows, 20, "3000/3500/4000"), DrawnLevel({540, 960}));
+  ASSERT_TRUE(s.Settle());
+  eng::Screen::SetResolution(to.w, to.h);
+  s.Frames(2);
+  const eng::Camera* cam = eng::Camera::main(s.world());
+  ASSERT_NE(cam, nullptr);
+  EXPECT_NEAR(cam->orthographicSize, *CameraSize::SizeFor("game", to.w, to.h), 1e-4f);
+  // 7.344 on the reference phone and taller; 7.34 on the floor (wide shapes).
+  EXPECT_NEAR(cam->VisibleWorldRect().y + cam->VisibleWorldRect().h, 7.344f, 0.005f) << "the top of the view stays put";
+  auto frames = Drawn(*s.lastFrame(), "bar_frame");
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_NEAR(frames[0].w(), 280 * HudScale(to), 2);
+  // The sky pictures side by side cover the whole width, the ground and meadow the bottom.
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  for (const char* picture : {"game_sky", "game_meadow", "game_ground"})
+    for (const Box& b : Drawn(*s.lastFrame(), picture)) {
+      left = std::min(left, b.x0), right = std::max(right, b.x1);
+      top = std::min(top, b.y0), bottom = std::max(bottom, b.y1);
+    }
+  EXPECT_LE(left, 0);
+  EXPECT_GE(right, float(to.w));
+  EXPECT_LE(top, 0);
+  EXPECT_GE(bottom, float(to.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape, testing::ValuesIn(kShapes), ShapeName);
