@@ -58,7 +58,11 @@ class LogOnFailure : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const char* verbose = std::getenv("CUBRESCUE_TEST_LOG");
-  if (!verbose || std::string(verbose) == "0")
-    ::testing::UnitTest::GetInstance()->listeners().Append(new LogOnFailure);
-  return RUN_ALL_TESTS();
+  auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+  LogOnFailure* keeper = nullptr;
+  if (!verbose || std::string(verbose) == "0") listeners.Append(keeper = new LogOnFailure);
+  const int rc = RUN_ALL_TESTS();
+  // Removed here, not by gtest at exit: by then the log's own state may be gone already.
+  delete listeners.Release(keeper);
+  return rc;
 }
