@@ -185,8 +185,8 @@ WaypointsMover& BuildCharacter(eng::World& w, const MapLayout& m) {
   auto& mover = o.AddComponent<WaypointsMover>();
   mover.Path = WaypointPath(m.waypoints);
   mover.Speed = 4.5f;
-  eng::Object& glow = Sprite(w, "Glow", &o, "fx_glow", {0, 0, 0}, 2.3f, "Foreground", -1);
-  if (auto* sr = glow.GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color{1, 0.93f, 0.55f, 0.75f};
+  eng::Object& glow = Sprite(w, "Glow", &o, "fx_glow", {0, 0, 0}, 3.2f, "Foreground", -1);
+  if (auto* sr = glow.GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color{1, 0.95f, 0.6f, 1};
   glow.AddComponent<MenuZoom>().amplitude = 0.08f;
   Sprite(w, "Shadow", &o, "shadow", {0.05f, kCharacterLift - 0.85f, 0}, 1.6f, "Foreground", 5);
   Sprite(w, "Cub", &o, "cub", {0, kCharacterLift, 0}, kCharacterScale, "Foreground", 6).AddComponent<WalkHop>();
