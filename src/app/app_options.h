@@ -24,6 +24,8 @@ struct AppOptions {
   // Window (or headless picture) size in pixels, for screenshots of phones
   std::vector<int> windowSize;              // --window-size W H
   std::optional<std::string> lang;          // --lang en|cn: the game's language over the device's
+  bool panels = false;                      // --panels: the panel gallery
+  std::optional<std::string> panel;         // --panel TAG: the panel gallery showing one panel
 
   /// Ranges the command line accepts.
   static constexpr std::uint64_t kMaxLevel = 9999;

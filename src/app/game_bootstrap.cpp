@@ -7,6 +7,7 @@
 
 #include "app/app_options.h"
 #include "app/gallery.h"
+#include "app/panel_gallery.h"
 #include "app/report.h"
 #include "app/shots_player.h"
 #include "config/services_startup.h"
@@ -24,6 +25,7 @@
 #include "platform/device/device.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "ui/ui_manager.h"
 
 namespace cub {
 namespace {
@@ -67,6 +69,12 @@ bool StartGame(eng::World& world, const AppOptions& options) {
     return true;
   }
   RegisterGameContent();
+  UiManager::Install(world);
+  if (options.panels || options.panel) {
+    RegisterPanelGalleryScene(options.panel ? PanelTagNamed(*options.panel) : std::nullopt);
+    world.LoadScene(kPanelGallerySceneName);
+    return true;
+  }
   ClockManager::Install(world);
   StartServices(world);  // back-end, remote configuration, analytics
   // The first launch switches sound effects on (the economy's first-launch defaults write the
@@ -104,7 +112,7 @@ void FinishGame(eng::World& world, const AppOptions& options) {
     return;
   }
   FinishScriptedPlay(world, options);  // the scripted run's report
-  if (!options.report || options.gallery || options.shotsFile || options.autoplay) return;
+  if (!options.report || options.gallery || options.panels || options.panel || options.shotsFile || options.autoplay) return;
   RunReport r = CollectRunReport(world);
   r.level = options.level.value_or(keys::OpenLevel.Get());
   r.seed = options.seed.value_or(0);

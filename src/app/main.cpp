@@ -15,6 +15,7 @@
 #include "app/run_loop.h"
 #include "app/world_setup.h"
 #include "config/services_startup.h"
+#include "content/templates_panels.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -108,6 +109,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
       ->expected(2);
   app.add_option("--lang", o.lang, "Language of the game's texts (default: the locale's)")
       ->check(CLI::IsMember({"en", "cn"}));
+  app.add_flag("--panels", o.panels, "Show every pop-up panel in turn (the panel gallery)");
+  std::vector<std::string> tags;
+  for (cub::UiTag t : cub::kAllPanelTags) tags.push_back(cub::ToString(t));
+  app.add_option("--panel", o.panel, "Show one pop-up panel (MenuWin, PlayMenu, ...)")->check(CLI::IsMember(tags));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -7,6 +7,7 @@
 #include "content/templates_effects.h"
 #include "content/templates_field.h"
 #include "content/templates_launcher.h"
+#include "content/templates_panels.h"
 
 namespace cub {
 
@@ -19,6 +20,7 @@ void RegisterGameContent() {
   RegisterScenesLoaderTemplate();
   RegisterMapScene();
   RegisterLevelEndToMap();
+  RegisterPanelTemplates();
 }
 
 }  // namespace cub

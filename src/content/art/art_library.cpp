@@ -5,6 +5,7 @@
 #include "content/art/effects.h"
 #include "content/art/map_art.h"
 #include "content/art/map_scenery.h"
+#include "content/art/panel_art.h"
 #include "content/art/props.h"
 #include "content/art/ui_art.h"
 #include "content/art/palette.h"
@@ -77,6 +78,16 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   add("fx_wave", WaterWave());
   add("fx_glow", Glow());
   add("fx_sparkle", Sparkle());
+  add("button_disabled", ButtonDisabled());
+  add("icon_sound", PanelIconPicture(PanelIcon::Sound));
+  add("icon_music", PanelIconPicture(PanelIcon::Music));
+  add("icon_map", PanelIconPicture(PanelIcon::Map));
+  add("icon_retry", PanelIconPicture(PanelIcon::Retry));
+  add("icon_video", PanelIconPicture(PanelIcon::Video));
+  add("icon_off", PanelIconPicture(PanelIcon::Off));
+  add("gift_box", GiftBox());
+  add("luck_wheel", LuckWheel());
+  add("wheel_pointer", WheelPointer());
   return out;
 }
 

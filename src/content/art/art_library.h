@@ -68,6 +68,14 @@
 // fx_wave                   256x128  two breaking crests, 128 px apart (repeats in x)
 // fx_glow                   128x128  soft rays, behind a celebrated star
 // fx_sparkle                64x64    four-pointed sparkle
+// button_disabled           192x80   grey face of a disabled button; slices as the buttons
+// icon_sound, icon_music,   64x64    panel glyphs; icon_off is a red slash laid over another
+// icon_map, icon_retry,
+// icon_video, icon_off
+// gift_box                  160x160  the level's gift box
+// luck_wheel                512x512  the luck wheel; slices clockwise from the top match the
+//                                    wheel's stop angles (panel_art.h)
+// wheel_pointer             96x120   the wheel's pointer, tip down at (48, 110)
 #include <string>
 #include <utility>
 #include <vector>

@@ -30,6 +30,8 @@ class Button : public Component {
   bool IsInteractable() const;
   /// Runs the click as if the player had tapped it (tests, keyboard).
   void Click();
+  /// The pointer went down on the button and has not been released or left it.
+  bool isPressed() const { return pressed_; }
 
   void Awake() override;
   void LateUpdate() override;

@@ -1,0 +1,333 @@
+#include "content/templates_panels.h"
+
+#include <map>
+
+#include "content/panel_look.h"
+#include "platform/core/layers.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+#include "platform/render/button.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/render/rect_transform.h"
+#include "platform/render/text.h"
+#include "platform/render/ui_factory.h"
+#include "ui/ui_config.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_panel.h"
+
+namespace cub {
+namespace {
+
+using panel::ButtonStyle;
+using panel::Frame;
+using eng::Vec2;
+
+// Screen canvases over the game's own (the score bar's is 10); the menu canvas above the other.
+constexpr int kWorldCanvasOrder = 20;
+constexpr int kMenuCanvasOrder = 30;
+
+std::map<UiTag, std::function<void(eng::Object&)>>& Installers() {
+  static std::map<UiTag, std::function<void(eng::Object&)>> installers;
+  return installers;
+}
+
+eng::Object& PanelCanvas(eng::World& w, std::string name, int order) {
+  eng::Object& o = w.CreateObject(std::move(name));
+  o.SetLayer(eng::layers::kUI);
+  eng::RectOf(o);
+  auto& c = o.AddComponent<eng::Canvas>();
+  c.referenceResolution = panel::kCanvasReference;
+  c.screenMatchMode = eng::ScreenMatchMode::Expand;  // the whole panel on every screen shape
+  c.sortingOrder = order;
+  c.FitToScreen();
+  return o;
+}
+
+// The panel's component: the registered one, else the generic panel; it animates the window and
+// the fade, and the close button closes it.
+eng::Object& Finish(UiTag tag, const Frame& f) {
+  auto it = Installers().find(tag);
+  if (it != Installers().end() && it->second) {
+    it->second(*f.root);
+  } else {
+    f.root->AddComponent<UiPanel>().tag = tag;
+  }
+  UiBase* base = f.root->GetComponent<UiBase>();
+  if (!base) base = &f.root->AddComponent<UiPanel>();
+  if (!base->window) base->window = f.window->ref();
+  if (!base->fade) base->fade = f.root->GetComponent<eng::CanvasGroup>()->ref<eng::CanvasGroup>();
+  if (f.close && f.close->onClick.Count() == 0) {
+    auto panel = base->ref<UiBase>();
+    f.close->onClick.Subscribe([panel] {
+      if (UiBase* p = panel.get()) p->UiClose();
+    });
+  }
+  return *f.root;
+}
+
+// The click sound on every button the panel's component left unbound, so no button is silent.
+void ClickSounds(eng::Object& root) {
+  UiBase* base = root.GetComponent<UiBase>();
+  if (!base) return;
+  auto panel = base->ref<UiBase>();
+  for (eng::Button* b : root.GetComponentsInChildren<eng::Button>(true))
+    if (b->onClick.Count() == 0)
+      b->onClick.Subscribe([panel] {
+        if (UiBase* p = panel.get()) p->PlaySoundButton();
+      });
+}
+
+eng::Object& Build(UiTag tag, const Frame& f) {
+  eng::Object& root = Finish(tag, f);
+  ClickSounds(root);
+  return root;
+}
+
+eng::Text& Number(eng::Object& parent, std::string name, std::string value, int size, Vec2 at, Vec2 box,
+                  eng::Color colour = panel::kInkText) {
+  return panel::Label(parent, std::move(name), std::move(value), size, at, box, colour);
+}
+
+// ---- the level panels -----------------------------------------------------------------------
+
+eng::Object& MenuPlay(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuPlay", "Level", {460, 560});
+  eng::Object& win = *f.window;
+  Number(win, "level", "1", 64, {0, 170}, {200, 80}, eng::Color::Hex(0xE0583A));
+  panel::StarRow(win, {0, 80}, 92, 104);
+  panel::Label(win, "BestLabel", "Best Score", 24, {-80, -10}, {200, 36});
+  Number(win, "highestScore", "0", 32, {90, -10}, {160, 40});
+  auto& effect = panel::Picture(win, "effectGift", "fx_glow", {0, -105}, {220, 220});
+  effect.object().SetActive(false);
+  auto& gift = panel::Picture(win, "gift", "gift_box", {0, -105}, {130, 130});
+  gift.raycastTarget = true;
+  gift.object().AddComponent<eng::Button>();
+  panel::Button(win, "Play", "Play", ButtonStyle::Green, {0, -220}, {240, 88});
+  return Build(UiTag::PlayMenu, f);
+}
+
+eng::Object& MenuWin(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuWin", "Level Complete!", {480, 560}, false);
+  eng::Object& win = *f.window;
+  Number(win, "level", "1", 56, {0, 175}, {200, 70}, eng::Color::Hex(0xE0583A));
+  panel::StarRow(win, {0, 70}, 110, 120);
+  eng::Object& effects = eng::ui::MakeRect(win, "starEffects", {360, 120});
+  for (int i = 0; i < 3; ++i) {
+    auto& glow = panel::Picture(effects, "StarEffect" + std::to_string(i + 1), "fx_sparkle", {(i - 1) * 120.f, 70 + (i == 1 ? 13.f : 0)}, {150, 150});
+    glow.object().SetActive(false);
+  }
+  panel::Label(win, "ScoreLabel", "Score", 26, {0, -40}, {300, 36});
+  Number(win, "score", "0", 48, {0, -90}, {320, 60});
+  panel::Button(win, "Restart", "Restart", ButtonStyle::Blue, {-110, -205}, {190, 84});
+  panel::Button(win, "Next", "Next", ButtonStyle::Green, {110, -205}, {190, 84});
+  return Build(UiTag::MenuWin, f);
+}
+
+eng::Object& PreFailedBanner(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "PreFailedBanner", "Out of Moves", {460, 470});
+  eng::Object& win = *f.window;
+  panel::Label(win, "Offer", "+5 Moves", 52, {0, 110}, {380, 70}, eng::Color::Hex(0x2E8FF5));
+  panel::Picture(win, "Bear", "bear", {0, 10}, {130, 130});
+  auto& buy = panel::Button(win, "BuyMoves", "", ButtonStyle::Green, {-105, -150}, {190, 88});
+  panel::Picture(buy.object(), "Gem", "gem", {-45, 4}, {44, 44});
+  Number(buy.object(), "PriceMoves", "9", 34, {25, 4}, {90, 50}, panel::kButtonText);
+  auto& free = panel::Button(win, "FreeMoves", "Free", ButtonStyle::Orange, {105, -150}, {190, 88});
+  eng::RectOf(free.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
+  panel::Picture(free.object(), "Video", "icon_video", {-58, 4}, {44, 44});
+  return Build(UiTag::PreFailedBanner, f);
+}
+
+eng::Object& MenuFailed(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuFailed", "Level Failed", {460, 440});
+  eng::Object& win = *f.window;
+  Number(win, "level", "1", 56, {0, 110}, {200, 70}, eng::Color::Hex(0xE0583A));
+  panel::Picture(win, "Bear", "bear", {0, 0}, {150, 150});
+  panel::Button(win, "Continue", "Continue", ButtonStyle::Green, {0, -140}, {240, 88});
+  return Build(UiTag::MenuFailed, f);
+}
+
+eng::Object& MenuRetry(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuRetry", "Retry", {460, 400});
+  eng::Object& win = *f.window;
+  panel::Label(win, "Question", "Retry this level?", 30, {0, 80}, {380, 50});
+  panel::Label(win, "Warning", "You will lose a life.", 22, {0, 30}, {380, 40}, eng::Color::Hex(0xC24A06), false);
+  panel::Picture(win, "Heart", "heart", {0, -30}, {64, 64});
+  panel::Button(win, "Quit", "Quit", ButtonStyle::Orange, {-105, -120}, {190, 84});
+  panel::Button(win, "Retry", "Retry", ButtonStyle::Green, {105, -120}, {190, 84});
+  return Build(UiTag::MenuRetry, f);
+}
+
+// ---- pause and settings ---------------------------------------------------------------------
+
+// A round switch with an "off" slash (hidden) and its caption below.
+void Switch(eng::Object& win, std::string name, std::string offName, std::string_view icon, std::string caption, Vec2 at) {
+  auto& b = panel::RoundButton(win, std::move(name), icon, at, 104);
+  auto& off = panel::Picture(b.object(), std::move(offName), "icon_off", {0, 4}, {70, 70});
+  off.object().SetActive(false);
+  panel::Label(win, b.object().name() + "Label", std::move(caption), 22, {at.x, at.y - 76}, {150, 34});
+}
+
+eng::Object& MenuPause(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuPause", "Pause", {480, 470});
+  eng::Object& win = *f.window;
+  f.close->object().SetName("closeMenuPause");
+  Switch(win, "SoundOn", "soundOff", "icon_sound", "Sound", {-130, 90});
+  Switch(win, "MusicON", "musicOff", "icon_music", "Music", {0, 90});
+  panel::RoundButton(win, "Map", "icon_map", {130, 90}, 104);
+  panel::Label(win, "MapLabel", "Map", 22, {130, 14}, {150, 34});
+  panel::Button(win, "Retry", "Retry", ButtonStyle::Orange, {-105, -135}, {190, 84});
+  panel::Button(win, "Continue", "Continue", ButtonStyle::Green, {105, -135}, {190, 84});
+  return Build(UiTag::MenuPause, f);
+}
+
+eng::Object& MenuSettings(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuSettings", "Settings", {420, 360});
+  eng::Object& win = *f.window;
+  f.close->object().SetName("closeSetting");
+  Switch(win, "soundOn", "soundOff", "icon_sound", "Sound", {-85, 30});
+  Switch(win, "musicOn", "musicOff", "icon_music", "Music", {85, 30});
+  return Build(UiTag::Setting, f);
+}
+
+eng::Object& Tutorial(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "Tutorial", "", {460, 300}, false);
+  eng::Object& win = *f.window;
+  panel::Picture(win, "Boost", "ball_rainbow", {0, 70}, {100, 100});
+  auto& guide = panel::Label(win, "guide", "Rainbow Bubbles can be matched with any colors", 26, {0, -30}, {390, 90});
+  guide.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
+  panel::Label(win, "Hint", "Tap to continue", 20, {0, -110}, {300, 30}, eng::Color::Hex(0x8A6A4A), false);
+  // The whole screen is the button: a tap anywhere goes on.
+  auto& tap = f.root->transform().Find("Backdrop")->object().AddComponent<eng::Button>();
+  tap.object().SetName("Click");
+  return Build(UiTag::Tutorial, f);
+}
+
+// ---- shops, wheel, notices ------------------------------------------------------------------
+
+eng::Object& LuckPlate(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "LuckPlate", "Lucky Wheel", {500, 660});
+  eng::Object& win = *f.window;
+  panel::Picture(win, "plane", "luck_wheel", {0, 70}, {400, 400});
+  panel::Picture(win, "pointer", "wheel_pointer", {0, 262}, {64, 80});
+  panel::Label(win, "CountLabel", "Spins left today", 22, {-40, -180}, {260, 34});
+  Number(win, "count", "5/5", 30, {120, -180}, {100, 40});
+  auto& spin = panel::Button(win, "Spin", "Spin", ButtonStyle::Green, {0, -250}, {240, 88});
+  eng::RectOf(spin.object().transform().Find("Text")->object()).SetAnchoredPosition({20, 4});
+  panel::Picture(spin.object(), "Video", "icon_video", {-70, 4}, {48, 48});
+  return Build(UiTag::LuckPlate, f);
+}
+
+eng::Object& Notice(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "Notice", "Congratulations!", {440, 420});
+  eng::Object& win = *f.window;
+  panel::Picture(win, "glow", "fx_glow", {0, 70}, {220, 220});
+  panel::Picture(win, "icon", "gem", {0, 70}, {100, 100});
+  panel::Label(win, "message", "You got Gems!", 28, {0, -40}, {380, 44});
+  Number(win, "amount", "x10", 34, {0, -85}, {200, 44}, eng::Color::Hex(0xE0583A));
+  panel::Button(win, "OK", "OK", ButtonStyle::Green, {0, -160}, {200, 84});
+  return Build(UiTag::Notice, f);
+}
+
+eng::Object& NoticeLittle(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "NoticeLittle", "Notice", {420, 300});
+  eng::Object& win = *f.window;
+  auto& message = panel::Label(win, "message", "Not Enough Coin", 30, {0, 10}, {360, 120});
+  message.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
+  panel::Button(win, "OK", "OK", ButtonStyle::Green, {0, -100}, {190, 80});
+  // The Part's `title` text is the ribbon's.
+  f.title->object().SetName("title");
+  return Build(UiTag::NoticeLittle, f);
+}
+
+eng::Object& BoostShop(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "BoostShop", "Boosts", {460, 520});
+  eng::Object& win = *f.window;
+  panel::Picture(win, "icon", "ball_rainbow", {0, 140}, {110, 110});
+  panel::Label(win, "title", "Rainbow Bubble", 32, {0, 55}, {380, 44}, eng::Color::Hex(0xA24DE0));
+  auto& description = panel::Label(win, "description", "Rainbow Bubbles can be matched with any colors", 22,
+                                   {0, -15}, {380, 80}, panel::kInkText, false);
+  description.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
+  auto& buy = panel::Button(win, "Buy", "", ButtonStyle::Green, {-105, -170}, {190, 88});
+  panel::Picture(buy.object(), "Gem", "gem", {-45, 4}, {44, 44});
+  Number(buy.object(), "price", "25", 34, {25, 4}, {90, 50}, panel::kButtonText);
+  auto& free = panel::Button(win, "Free", "Free", ButtonStyle::Orange, {105, -170}, {190, 88});
+  eng::RectOf(free.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
+  panel::Picture(free.object(), "Video", "icon_video", {-58, 4}, {44, 44});
+  return Build(UiTag::BoostShop, f);
+}
+
+eng::Object& MenuLifeShop(eng::World& w) {
+  Frame f = panel::BuildFrame(w, "MenuLifeShop", "Lives", {460, 500});
+  eng::Object& win = *f.window;
+  auto& heart = panel::Picture(win, "Heart", "heart", {0, 120}, {130, 130});
+  Number(heart.object(), "lives", "0", 48, {0, 0}, {100, 60}, panel::kButtonText)
+      .object().AddComponent<eng::Outline>().effectColor = eng::Color{0.5f, 0.05f, 0.1f, 0.9f};
+  panel::Label(win, "TimerLabel", "Next life in", 24, {-60, 20}, {220, 36});
+  Number(win, "timer", "29:59", 30, {100, 20}, {120, 40});
+  panel::Label(win, "Offer", "Get more lives", 26, {0, -40}, {380, 40}, eng::Color::Hex(0x2E8FF5));
+  auto& refill = panel::Button(win, "Refill", "", ButtonStyle::Green, {-105, -150}, {190, 88});
+  panel::Picture(refill.object(), "Gem", "gem", {-45, 4}, {44, 44});
+  Number(refill.object(), "PriceRefill", "12", 34, {25, 4}, {90, 50}, panel::kButtonText);
+  auto& free = panel::Button(win, "FreeAdLife", "Free", ButtonStyle::Orange, {105, -150}, {190, 88});
+  eng::RectOf(free.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
+  panel::Picture(free.object(), "Video", "icon_video", {-58, 4}, {44, 44});
+  return Build(UiTag::MenuLifeShop, f);
+}
+
+using PanelBuilder = eng::Object& (*)(eng::World&);
+
+PanelBuilder BuilderFor(UiTag tag) {
+  switch (tag) {
+    case UiTag::PlayMenu: return MenuPlay;
+    case UiTag::LuckPlate: return LuckPlate;
+    case UiTag::Setting: return MenuSettings;
+    case UiTag::Notice: return Notice;
+    case UiTag::NoticeLittle: return NoticeLittle;
+    case UiTag::BoostShop: return BoostShop;
+    case UiTag::MenuLifeShop: return MenuLifeShop;
+    case UiTag::MenuWin: return MenuWin;
+    case UiTag::Tutorial: return Tutorial;
+    case UiTag::PreFailedBanner: return PreFailedBanner;
+    case UiTag::MenuFailed: return MenuFailed;
+    case UiTag::MenuPause: return MenuPause;
+    case UiTag::MenuRetry: return MenuRetry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string PanelTemplatePath(UiTag tag) {
+  auto row = UiConfig::RowOf(tag);
+  return row ? row->TemplatePath : std::string();
+}
+
+void SetPanelComponent(UiTag tag, std::function<void(eng::Object& root)> install) {
+  Installers()[tag] = std::move(install);
+}
+
+eng::Object* FindIn(eng::Object& root, std::string_view path) {
+  eng::Transform* t = root.transform().Find(path);
+  return t ? &t->object() : nullptr;
+}
+
+void RegisterPanelTemplates() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const std::string canvases(UiManager::CanvasPathBase);
+  eng::Templates::Register(canvases + std::string(UiConfig::ScreenSpaceCanvas), [](eng::World& w) -> eng::Object& {
+    return PanelCanvas(w, std::string(UiConfig::ScreenSpaceCanvas), kMenuCanvasOrder);
+  });
+  eng::Templates::Register(canvases + std::string(UiConfig::WorldSpaceCanvas), [](eng::World& w) -> eng::Object& {
+    return PanelCanvas(w, std::string(UiConfig::WorldSpaceCanvas), kWorldCanvasOrder);
+  });
+  for (UiTag tag : kAllPanelTags) {
+    PanelBuilder b = BuilderFor(tag);
+    eng::Templates::Register(PanelTemplatePath(tag), [b](eng::World& w) -> eng::Object& { return b(w); });
+  }
+}
+
+}  // namespace cub
