@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/shot_script.h"
+
 namespace cub {
 
 struct AppOptions {
@@ -17,6 +19,8 @@ struct AppOptions {
   std::optional<std::string> screenshot;    // --screenshot FILE
   std::optional<std::uint64_t> frames;      // --frames N
   std::optional<std::string> shotsFile;     // --shots FILE
+  std::optional<std::string> scriptFile;    // --script FILE
+  std::vector<ShotCommand> scriptCommands;  // what the --shots or --script file says, read by main
   bool autoplay = false;                    // --autoplay
   bool report = false;                      // --report
   bool gallery = false;                     // --gallery
@@ -41,7 +45,14 @@ struct AppOptions {
   static constexpr std::uint64_t kPlayRunMaxFrames = 60ull * 60 * 30;
   /// The frame budget of a headless run without --frames.
   std::uint64_t DefaultHeadlessFrames() const {
-    return shotsFile || autoplay ? kPlayRunMaxFrames : kDefaultHeadlessFrames;
+    return shotsFile || scriptFile || autoplay ? kPlayRunMaxFrames : kDefaultHeadlessFrames;
+  }
+  /// A headless run needs real pixels: a screenshot at the end or from the script.
+  bool NeedsPixels() const {
+    if (screenshot) return true;
+    for (const ShotCommand& c : scriptCommands)
+      if (c.kind == ShotCommand::Kind::Screenshot) return true;
+    return false;
   }
 };
 

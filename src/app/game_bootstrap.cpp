@@ -62,7 +62,7 @@ void FallBackToAPlayableStoredLevel() {
 
 const std::string& LevelFailure() { return Failure(); }
 
-bool StartGame(eng::World& world, const AppOptions& options) {
+bool StartGame(eng::World& world, const AppOptions& options, std::function<bool(const std::string&)> screenshot) {
   RegisterGalleryScene();
   if (options.gallery) {
     world.LoadScene(kGallerySceneName);
@@ -97,26 +97,29 @@ bool StartGame(eng::World& world, const AppOptions& options) {
   ScenesLoader::Instance(world);
   if (!options.level) {
     world.LoadScene(kMapScene);
-    return StartScriptedPlay(world, options);
+    return StartScriptedPlay(world, options, std::move(screenshot));
   }
   // --level N starts straight in the level; a scripted or bot run ends the program with the
   // level, any other run goes back to the map when the level ends.
   world.LoadScene(kGameScene);
   LevelEndToMap::Enabled() = !options.shotsFile && !options.autoplay;
-  return StartScriptedPlay(world, options);  // --shots / --autoplay runs
+  return StartScriptedPlay(world, options, std::move(screenshot));
 }
 
-void FinishGame(eng::World& world, const AppOptions& options) {
+int FinishGame(eng::World& world, const AppOptions& options) {
   if (!Failure().empty()) {
     std::cerr << "cubrescue: " << Failure() << "\n";  // no report: the run played nothing
-    return;
+    return 1;
   }
-  FinishScriptedPlay(world, options);  // the scripted run's report
-  if (!options.report || options.gallery || options.panels || options.panel || options.shotsFile || options.autoplay) return;
+  const int rc = FinishScriptedPlay(world, options);
+  if (!options.report || options.gallery || options.panels || options.panel || options.shotsFile ||
+      options.scriptFile || options.autoplay)
+    return rc;
   RunReport r = CollectRunReport(world);
   r.level = options.level.value_or(keys::OpenLevel.Get());
   r.seed = options.seed.value_or(0);
   PrintRunReport(r);
+  return rc;
 }
 
 }  // namespace cub

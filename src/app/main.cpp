@@ -12,6 +12,7 @@
 #include "app/option_values.h"
 #include "app/game_bootstrap.h"
 #include "app/physics_debug_view.h"
+#include "app/shots_player.h"
 #include "app/run_loop.h"
 #include "app/world_setup.h"
 #include "config/services_startup.h"
@@ -99,6 +100,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_option("--screenshot", o.screenshot, "Write the frame shown after --frames N as a PNG");
   app.add_option("--frames", typed.frames, "Frames to run (headless; default 600) or before the screenshot");
   app.add_option("--shots", o.shotsFile, "Scripted aim points, played one after another");
+  app.add_option("--script", o.scriptFile, "A script of shots, taps, waits and screenshots played through the game");
   app.add_flag("--autoplay", o.autoplay, "Let the bot play");
   app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
   app.add_flag("--gallery", o.gallery, "Show every picture with its name and play every sound");
@@ -141,6 +143,7 @@ void ApplyStorageOptions(const cub::AppOptions& o) {
 int main(int argc, char** argv) {
   cub::AppOptions options;
   if (auto rc = ParseCommandLine(argc, argv, options)) return *rc;
+  if (auto rc = cub::ReadScriptOption(options)) return *rc;
   ApplyStorageOptions(options);
   if (options.seed) eng::Random::Seed(*options.seed);
   else if (options.headless) eng::Random::Seed(0);  // headless runs repeat unless told otherwise
@@ -155,7 +158,7 @@ int main(int argc, char** argv) {
   if (options.headless) {
     if (!loop.frames) loop.frames = options.DefaultHeadlessFrames();
     std::shared_ptr<eng::RenderBackend> render;
-    if (options.screenshot) {
+    if (options.NeedsPixels()) {
       // Pixels without a display: SDL's dummy video driver and software renderer.
       eng::SdlOptions so;
       so.minWidth = so.minHeight = int(cub::AppOptions::kMinWindowSide);
@@ -184,12 +187,13 @@ int main(int argc, char** argv) {
     cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());
   }
   if (options.debugPhysics) cub::InstallPhysicsDebugView(world);
-  if (!cub::StartGame(world, options)) return 1;
+  auto screenshot = [&platform](const std::string& file) { return platform && platform->SaveScreenshot(file); };
+  if (!cub::StartGame(world, options, screenshot)) return 1;
 
   int rc = options.headless ? cub::RunHeadlessLoop(world, platform.get(), loop)
                             : cub::RunWindowLoop(*platform, world, loop);
-  cub::FinishGame(world, options);
-  if (!cub::LevelFailure().empty()) rc = 1;
+  const int finish = cub::FinishGame(world, options);  // 1 for a level that cannot be played or a failed script
+  if (rc == 0) rc = finish;
   eng::Settings::Save();
   world.Shutdown();
   cub::StopServices();

@@ -1,13 +1,12 @@
 #include "app/shots_player.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/app_options.h"
 #include "app/report.h"
-#include "app/shot_script.h"
+#include "app/script_player.h"
+#include "economy/stored_keys.h"
 #include "play/bot/auto_player.h"
 #include "play/bot/play_driver.h"
 #include "platform/device/device.h"
@@ -16,34 +15,15 @@ namespace cub {
 namespace {
 
 // The run of this process; it lives as long as the world that calls into it.
-std::unique_ptr<PlayDriver>& Run() {
-  static std::unique_ptr<PlayDriver> run;
+struct Run {
+  std::unique_ptr<PlayDriver> bot;
+  std::unique_ptr<ScriptPlayer> script;
+  int shotsFired() const { return bot ? bot->shotsFired() : script ? script->shotsFired() : 0; }
+};
+
+Run& TheRun() {
+  static Run run;
   return run;
-}
-
-std::optional<std::vector<ShotCommand>> ReadShots(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "cubrescue: cannot read the shots file " << path << "\n";
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto shots = ParseShotScript(text.str(), &error);
-  if (!shots) std::cerr << "cubrescue: " << error << "\n";
-  return shots;
-}
-
-PlayDriver::Source ScriptSource(std::vector<ShotCommand> shots) {
-  auto list = std::make_shared<std::vector<ShotCommand>>(std::move(shots));
-  auto next = std::make_shared<std::size_t>(0);
-  return [list, next](eng::World&) -> std::optional<PlayCommand> {
-    if (*next >= list->size()) return std::nullopt;
-    const ShotCommand& c = (*list)[(*next)++];
-    if (c.kind == ShotCommand::Kind::Swap) return PlayCommand{PlayCommand::Kind::Swap, {}};
-    return PlayCommand{PlayCommand::Kind::Aim, c.point};
-  };
 }
 
 PlayDriver::Source BotSource() {
@@ -53,33 +33,65 @@ PlayDriver::Source BotSource() {
 
 }  // namespace
 
-bool StartScriptedPlay(eng::World& world, const AppOptions& options) {
-  if (!options.shotsFile && !options.autoplay) return true;
-  if (!options.level) {
+std::optional<int> ReadScriptOption(AppOptions& options) {
+  if (options.shotsFile && options.scriptFile) {
+    std::cerr << "cubrescue: give --shots or --script, not both\n";
+    return 2;
+  }
+  if ((options.shotsFile || options.scriptFile) && options.autoplay) {
+    std::cerr << "cubrescue: --autoplay plays by itself; it takes no --shots or --script\n";
+    return 2;
+  }
+  const std::optional<std::string>& file = options.scriptFile ? options.scriptFile : options.shotsFile;
+  if (!file) return std::nullopt;
+  std::string error;
+  auto commands = ReadShotScript(*file, &error);
+  if (!commands) {
+    std::cerr << "cubrescue: " << (options.scriptFile ? "script" : "shots") << " file " << error << "\n";
+    return 2;
+  }
+  options.scriptCommands = std::move(*commands);
+  return std::nullopt;
+}
+
+bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::function<bool(const std::string&)> screenshot) {
+  TheRun() = {};
+  if (!options.shotsFile && !options.scriptFile && !options.autoplay) return true;
+  if (!options.level && !options.scriptFile) {
     std::cerr << "cubrescue: --shots and --autoplay play a level: give --level N\n";
     return false;
   }
-  PlayDriver::Source source;
-  if (options.shotsFile) {
-    auto shots = ReadShots(*options.shotsFile);
-    if (!shots) return false;
-    source = ScriptSource(std::move(*shots));
-  } else {
-    source = BotSource();
+  if (options.autoplay) {
+    TheRun().bot = std::make_unique<PlayDriver>(world, BotSource());
+    TheRun().bot->onFinished = [] { eng::Device::Quit(); };
+    TheRun().bot->Install();
+    return true;
   }
-  Run() = std::make_unique<PlayDriver>(world, std::move(source));
-  Run()->onFinished = [] { eng::Device::Quit(); };
-  Run()->Install();
+  // --shots ends with the level, as it always has; --script goes on through the panels.
+  auto& player = TheRun().script =
+      std::make_unique<ScriptPlayer>(world, options.scriptCommands, /*endsWithLevel=*/!options.scriptFile);
+  player->takeScreenshot = std::move(screenshot);
+  player->onFinished = [] { eng::Device::Quit(); };
+  player->Install();
   return true;
 }
 
-void FinishScriptedPlay(const eng::World& world, const AppOptions& options) {
-  if (!Run() || !options.report) return;
-  RunReport r = CollectRunReport(world);
-  if (options.level) r.level = *options.level;
-  r.seed = options.seed.value_or(0);
-  r.shotsFired = Run()->shotsFired();
-  PrintRunReport(r);
+int FinishScriptedPlay(const eng::World& world, const AppOptions& options) {
+  const Run& run = TheRun();
+  if (!run.bot && !run.script) return 0;
+  int rc = 0;
+  if (run.script && !run.script->failure().empty()) {
+    std::cerr << "cubrescue: " << run.script->failure() << "\n";
+    rc = 1;
+  }
+  if (options.report) {
+    RunReport r = CollectRunReport(world);
+    r.level = options.level.value_or(keys::OpenLevel.Get());
+    r.seed = options.seed.value_or(0);
+    r.shotsFired = run.shotsFired();
+    PrintRunReport(r);
+  }
+  return rc;
 }
 
 }  // namespace cub

@@ -85,9 +85,14 @@ eng::Object& Build(UiTag tag, const Frame& f) {
   return root;
 }
 
+// A value the panel's component fills in (a number, a count): shown as it is, not translated.
 eng::Text& Number(eng::Object& parent, std::string name, std::string value, int size, Vec2 at, Vec2 box,
                   eng::Color colour = panel::kInkText) {
-  return panel::Label(parent, std::move(name), std::move(value), size, at, box, colour);
+  auto& t = eng::ui::MakeText(parent, std::move(name), std::move(value), size, colour, box);
+  t.fontStyle = eng::FontStyle::Bold;
+  t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  eng::ui::Place(t, {0.5f, 0.5f}, at, box);
+  return t;
 }
 
 // ---- the level panels -----------------------------------------------------------------------

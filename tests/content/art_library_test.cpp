@@ -56,6 +56,9 @@ std::vector<Documented> DocumentedPictures() {
       {"fx_flame", 64, 128},     {"fx_leaf", 48, 48},       {"fx_wave", 256, 128},    {"fx_sparkle", 64, 64},
       {"map_tree", 128, 160},    {"map_pine", 96, 160},     {"map_bush", 96, 64},     {"map_hill", 512, 160},
       {"map_river", 256, 160},   {"map_bridge", 128, 200},  {"map_stone", 48, 32},    {"map_cloud", 256, 128},
+      {"button_disabled", 192, 80}, {"icon_sound", 64, 64}, {"icon_music", 64, 64},  {"icon_map", 64, 64},
+      {"icon_retry", 64, 64},    {"icon_video", 64, 64},    {"icon_off", 64, 64},     {"gift_box", 160, 160},
+      {"luck_wheel", 512, 512},  {"wheel_pointer", 96, 120},
   };
   d.insert(d.end(), std::begin(rest), std::end(rest));
   return d;

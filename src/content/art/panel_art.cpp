@@ -124,8 +124,10 @@ eng::Bitmap PanelIconPicture(PanelIcon icon) {
     }
     case PanelIcon::Off: {
       Shape slash = Capsule({12, 52}, {52, 12}, 5);
+      cv.Shadow(slash, {0, 2}, 2, WithAlpha(Color::Black(), 0.3f));
       cv.Fill(Grow(slash, 3), Color::White());
-      cv.Fill(slash, Color::Hex(0xE8283A));
+      cv.Fill(slash, Paint::Linear({12, 12}, {52, 52}, {{0, Color::Hex(0xFF6A5A)}, {1, Color::Hex(0xB81228)}}));
+      cv.FillSoft(Capsule({16, 46}, {46, 16}, 1.5f), WithAlpha(Color::White(), 0.45f), 2, Blend::Atop);
       break;
     }
   }

@@ -1,0 +1,231 @@
+#include "app/script_player.h"
+
+#include <fmt/format.h>
+
+#include "field/creator_ball.h"
+#include "field/level_data.h"
+#include "flow/game_event.h"
+#include "play/bot/play_driver.h"
+#include "play/change_button.h"
+#include "play/mainscript.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/button.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/graphic.h"
+#include "platform/render/rect_transform.h"
+#include "platform/render/screen.h"
+#include "platform/render/ui_events.h"
+#include "ui/lang_text.h"
+#include "ui/tap_target.h"
+
+namespace cub {
+namespace {
+
+eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
+  const eng::Camera* cam = eng::Camera::main(w);
+  if (!cam) return p;
+  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
+  return {s.x, s.y};
+}
+
+// The middle of a widget on screen (pixels, y up), as the pointer must touch it.
+eng::Vec2 WidgetCentre(const eng::World& w, eng::Graphic& g) {
+  eng::Canvas* canvas = g.canvas();
+  if (!canvas) return {};
+  const eng::Canvas& root = canvas->rootCanvas();
+  eng::RectTransform& rt = g.rectTransform();
+  rt.Sync();
+  const eng::Rect r = rt.rect();
+  const eng::Vec3 world = rt.transform().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
+  const eng::ViewMapping view =
+      root.isScreenSpace() ? eng::ViewMapping::ForScreen() : eng::ViewMapping::ForCamera(eng::Camera::main(w));
+  const eng::Vec2 raster = view.ToRaster(world);
+  return {raster.x, float(eng::Screen::height()) - raster.y};
+}
+
+// The label key of a button: the text its LangText was made with.
+bool LabelIs(const eng::Button& b, const std::string& key) {
+  for (const LangText* t : b.object().GetComponentsInChildren<LangText>())
+    if (t->sourceText == key) return true;
+  return false;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(eng::World& w, std::vector<ShotCommand> commands, bool endsWithLevel)
+    : world_(w), commands_(std::move(commands)), endsWithLevel_(endsWithLevel) {}
+
+void ScriptPlayer::Install() {
+  if (installed_) return;
+  installed_ = true;
+  // Before Input::BeginFrame (order 0), so the events pushed here count in this frame.
+  world_.AddHook(eng::Phase::Input, [this](float) { BeforeInput(); }, -100);
+  world_.AddHook(eng::Phase::EndOfFrame, [this](float) { AfterDraw(); }, -100);
+}
+
+std::optional<eng::Vec2> ScriptPlayer::FindTap(const std::string& name) const {
+  const eng::UiEventSystem* events = world_.Service<eng::UiEventSystem>();
+  for (eng::Button* b : world_.FindObjectsOfType<eng::Button>()) {
+    if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
+    if (b->object().name() != name && !LabelIs(*b, name)) continue;
+    eng::Graphic* g = b->targetGraphic.get();
+    if (!g) g = b->object().GetComponent<eng::Graphic>();
+    if (!g || !g->canvas()) continue;
+    const eng::Vec2 at = WidgetCentre(world_, *g);
+    // Shown means a tap there reaches it: not off the screen, not under another panel.
+    if (events && eng::UiEventSystem::ButtonFor(events->Raycast(at)) != b) continue;
+    return at;
+  }
+  for (TapTarget* t : world_.FindObjectsOfType<TapTarget>()) {
+    if (t->tapName != name || !t->isActiveAndEnabled()) continue;
+    if (eng::Graphic* g = t->object().GetComponent<eng::Graphic>(); g && g->canvas()) return WidgetCentre(world_, *g);
+    const eng::Vec3 p = t->transform().position();
+    return WorldToScreen(world_, {p.x, p.y});
+  }
+  return std::nullopt;
+}
+
+void ScriptPlayer::Press(eng::Vec2 screen, bool countsMove) {
+  screen_ = screen;
+  held_ = 0;
+  pressIsShot_ = countsMove;
+  movesBefore_ = LevelData::LimitAmount();
+  eng::Input::PushPointerDown(screen_);
+  phase_ = Phase::Holding;
+}
+
+void ScriptPlayer::Advance() {
+  ++index_;
+  startedAt_ = world_.time().time;
+  phase_ = Phase::Next;
+}
+
+void ScriptPlayer::Fail(std::string why) {
+  const ShotCommand* c = Current();
+  failure_ = c ? fmt::format("script line {}: {}", c->line, why) : why;
+  eng::Log::Error("{}", failure_);
+  Finish();
+}
+
+void ScriptPlayer::Finish() {
+  phase_ = Phase::Done;
+  if (onFinished) onFinished();
+}
+
+bool ScriptPlayer::TryStart(const ShotCommand& c) {
+  using K = ShotCommand::Kind;
+  switch (c.kind) {
+    case K::Aim:
+      if (!ReadyForShot(world_)) return false;
+      pressIsSwap_ = false;
+      Press(WorldToScreen(world_, c.point), true);
+      eng::Log::Debug("Script line {}: frame {} aims at ({}, {})", c.line, world_.time().frameCount + 1, c.point.x, c.point.y);
+      return true;
+    case K::Swap: {
+      if (!ReadyForShot(world_)) return false;
+      const auto* button = world_.FindObjectOfType<ChangeButton>();
+      pressIsSwap_ = true;
+      Press(WorldToScreen(world_, button ? eng::Vec2(button->transform().position()) : eng::Vec2{}), false);
+      eng::Log::Debug("Script line {}: frame {} presses the swap button", c.line, world_.time().frameCount + 1);
+      return true;
+    }
+    case K::Tap: {
+      auto at = FindTap(c.text);
+      if (!at) {
+        if (world_.time().time - startedAt_ >= kTapTimeout)
+          Fail(fmt::format("no button or tap target \"{}\" showed within {} s", c.text, kTapTimeout));
+        return false;
+      }
+      pressIsSwap_ = false;
+      Press(*at, false);
+      eng::Log::Debug("Script line {}: frame {} taps \"{}\"", c.line, world_.time().frameCount + 1, c.text);
+      return true;
+    }
+    case K::Back:
+      eng::Input::PushBackKey();
+      Advance();
+      return true;
+    case K::Wait:
+      if (world_.time().time - startedAt_ < double(c.seconds)) return false;
+      Advance();
+      return true;
+    case K::Until:
+      if (GameEvent::GameStatus() != c.status) return false;
+      Advance();
+      return true;
+    case K::Screenshot:
+      pendingShot_ = c.text;
+      Advance();
+      return true;
+    case K::Quit:
+      Finish();
+      return true;
+  }
+  return false;
+}
+
+void ScriptPlayer::BeforeInput() {
+  if (phase_ == Phase::Done) return;
+  if (++frames_ > PlayDriver::kMaxFrames) {
+    if (!endsWithLevel_ && Current()) return Fail("the run's time ran out while this command waited");
+    return Finish();
+  }
+  if (const creatorBall* grid = creatorBall::Instance(); grid && !grid->loadError.empty()) return Finish();
+  switch (phase_) {
+    case Phase::Next:
+    case Phase::Waiting: {
+      if (endsWithLevel_ && LevelEnded()) {
+        phase_ = Phase::Settling;
+        break;
+      }
+      const ShotCommand* c = Current();
+      if (!c) {
+        // The --shots runs end as the shot driver's do: once the turn has come back.
+        if (endsWithLevel_ && !ReadyForShot(world_)) return;
+        phase_ = Phase::Settling;
+        break;
+      }
+      if (phase_ == Phase::Next) {
+        phase_ = Phase::Waiting;
+        startedAt_ = world_.time().time;
+      }
+      TryStart(*c);
+      return;
+    }
+    case Phase::Holding:
+      if (++held_ < kHoldFrames) return;
+      eng::Input::PushPointerUp(screen_);
+      phase_ = Phase::Released;
+      return;
+    case Phase::Released: {
+      // The release was read in the previous frame: a launch has spent a move by now.
+      const mainscript* ms = mainscript::Instance();
+      if (pressIsShot_ && (LevelData::LimitAmount() < movesBefore_ || (ms && ms->newBall))) ++shotsFired_;
+      Advance();
+      return;
+    }
+    case Phase::Settling:
+    case Phase::Done:
+      break;
+  }
+  if (phase_ == Phase::Settling && FieldSettled(world_)) Finish();
+}
+
+void ScriptPlayer::AfterDraw() {
+  if (!pendingShot_) return;
+  const std::string file = std::move(*pendingShot_);
+  pendingShot_.reset();
+  if (!takeScreenshot) {
+    failure_ = fmt::format("script: no picture to write {} (headless without a renderer)", file);
+    eng::Log::Error("{}", failure_);
+    return;
+  }
+  if (!takeScreenshot(file)) failure_ = fmt::format("script: cannot write the screenshot {}", file);
+}
+
+}  // namespace cub
