@@ -95,6 +95,22 @@ eng::Text& Number(eng::Object& parent, std::string name, std::string value, int 
   return t;
 }
 
+// A green button that pays in gems: the gem and the price text (named `priceName`).
+eng::Button& PriceButton(eng::Object& win, std::string name, std::string priceName, std::string price, Vec2 at) {
+  auto& b = panel::Button(win, std::move(name), "", ButtonStyle::Green, at, {190, 88});
+  panel::Picture(b.object(), "Gem", "gem", {-45, 4}, {44, 44});
+  Number(b.object(), std::move(priceName), std::move(price), 34, {25, 4}, {90, 50}, panel::kButtonText);
+  return b;
+}
+
+// An orange "Free" button that shows a video first: the camera glyph before the label.
+eng::Button& VideoButton(eng::Object& win, std::string name, std::string labelKey, Vec2 at, Vec2 size = {190, 88}) {
+  auto& b = panel::Button(win, std::move(name), std::move(labelKey), ButtonStyle::Orange, at, size);
+  eng::RectOf(b.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
+  panel::Picture(b.object(), "Video", "icon_video", {-size.x / 2 + 37, 4}, {44, 44});
+  return b;
+}
+
 // ---- the level panels -----------------------------------------------------------------------
 
 eng::Object& MenuPlay(eng::World& w) {
@@ -135,12 +151,8 @@ eng::Object& PreFailedBanner(eng::World& w) {
   eng::Object& win = *f.window;
   panel::Label(win, "Offer", "+5 Moves", 52, {0, 110}, {380, 70}, eng::Color::Hex(0x2E8FF5));
   panel::Picture(win, "Bear", "bear", {0, 10}, {130, 130});
-  auto& buy = panel::Button(win, "BuyMoves", "", ButtonStyle::Green, {-105, -150}, {190, 88});
-  panel::Picture(buy.object(), "Gem", "gem", {-45, 4}, {44, 44});
-  Number(buy.object(), "PriceMoves", "9", 34, {25, 4}, {90, 50}, panel::kButtonText);
-  auto& free = panel::Button(win, "FreeMoves", "Free", ButtonStyle::Orange, {105, -150}, {190, 88});
-  eng::RectOf(free.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
-  panel::Picture(free.object(), "Video", "icon_video", {-58, 4}, {44, 44});
+  PriceButton(win, "BuyMoves", "PriceMoves", "9", {-105, -150});
+  VideoButton(win, "FreeMoves", "Free", {105, -150});
   return Build(UiTag::PreFailedBanner, f);
 }
 
@@ -218,9 +230,7 @@ eng::Object& LuckPlate(eng::World& w) {
   panel::Picture(win, "pointer", "wheel_pointer", {0, 262}, {64, 80});
   panel::Label(win, "CountLabel", "Spins left today", 22, {-40, -180}, {260, 34});
   Number(win, "count", "5/5", 30, {120, -180}, {100, 40});
-  auto& spin = panel::Button(win, "Spin", "Spin", ButtonStyle::Green, {0, -250}, {240, 88});
-  eng::RectOf(spin.object().transform().Find("Text")->object()).SetAnchoredPosition({20, 4});
-  panel::Picture(spin.object(), "Video", "icon_video", {-70, 4}, {48, 48});
+  VideoButton(win, "Spin", "Spin", {0, -250}, {240, 88});
   return Build(UiTag::LuckPlate, f);
 }
 
@@ -254,12 +264,8 @@ eng::Object& BoostShop(eng::World& w) {
   auto& description = panel::Label(win, "description", "Rainbow Bubbles can be matched with any colors", 22,
                                    {0, -15}, {380, 80}, panel::kInkText, false);
   description.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
-  auto& buy = panel::Button(win, "Buy", "", ButtonStyle::Green, {-105, -170}, {190, 88});
-  panel::Picture(buy.object(), "Gem", "gem", {-45, 4}, {44, 44});
-  Number(buy.object(), "price", "25", 34, {25, 4}, {90, 50}, panel::kButtonText);
-  auto& free = panel::Button(win, "Free", "Free", ButtonStyle::Orange, {105, -170}, {190, 88});
-  eng::RectOf(free.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
-  panel::Picture(free.object(), "Video", "icon_video", {-58, 4}, {44, 44});
+  PriceButton(win, "Buy", "price", "25", {-105, -170});
+  VideoButton(win, "Free", "Free", {105, -170});
   return Build(UiTag::BoostShop, f);
 }
 
@@ -272,12 +278,8 @@ eng::Object& MenuLifeShop(eng::World& w) {
   panel::Label(win, "TimerLabel", "Next life in", 24, {-60, 20}, {220, 36});
   Number(win, "timer", "29:59", 30, {100, 20}, {120, 40});
   panel::Label(win, "Offer", "Get more lives", 26, {0, -40}, {380, 40}, eng::Color::Hex(0x2E8FF5));
-  auto& refill = panel::Button(win, "Refill", "", ButtonStyle::Green, {-105, -150}, {190, 88});
-  panel::Picture(refill.object(), "Gem", "gem", {-45, 4}, {44, 44});
-  Number(refill.object(), "PriceRefill", "12", 34, {25, 4}, {90, 50}, panel::kButtonText);
-  auto& free = panel::Button(win, "FreeAdLife", "Free", ButtonStyle::Orange, {105, -150}, {190, 88});
-  eng::RectOf(free.object().transform().Find("Text")->object()).SetAnchoredPosition({18, 4});
-  panel::Picture(free.object(), "Video", "icon_video", {-58, 4}, {44, 44});
+  PriceButton(win, "Refill", "PriceRefill", "12", {-105, -150});
+  VideoButton(win, "FreeAdLife", "Free", {105, -150});
   return Build(UiTag::MenuLifeShop, f);
 }
 
