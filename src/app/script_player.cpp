@@ -85,7 +85,10 @@ std::optional<eng::Vec2> ScriptPlayer::FindTap(const std::string& name) const {
     if (t->tapName != name || !t->isActiveAndEnabled()) continue;
     if (eng::Graphic* g = t->object().GetComponent<eng::Graphic>(); g && g->canvas()) return WidgetCentre(world_, *g);
     const eng::Vec3 p = t->transform().position();
-    return WorldToScreen(world_, {p.x, p.y});
+    const eng::Vec2 at = WorldToScreen(world_, {p.x, p.y});
+    // Off the screen (the map scrolled elsewhere) it cannot be tapped yet.
+    if (at.x < 0 || at.y < 0 || at.x > float(eng::Screen::width()) || at.y > float(eng::Screen::height())) continue;
+    return at;
   }
   return std::nullopt;
 }

@@ -28,6 +28,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
 #include "presentation/camera_size.h"
+#include "ui/tap_target.h"
 
 namespace cub {
 namespace {
@@ -136,6 +137,7 @@ MapLevel& BuildMarker(eng::World& w, int number, eng::Vec2 at, int waypoint) {
   level.Number = number;
   level.PathWaypoint = waypoint;
   level.TouchRadius = kMarkerTouchRadius;
+  o.AddComponent<TapTarget>().tapName = "level:" + std::to_string(number);  // `tap level:N` in a script
   Sprite(w, "Badge", &o, "marker_open", {}, kMarkerScale, "Foreground", 0);
 
   eng::Object& canvasObj = Child(w, "Number", &o);

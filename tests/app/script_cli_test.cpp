@@ -73,7 +73,8 @@ TEST_F(ScriptCli, ABadScriptStopsTheProgramWithCode2AndTheLineBeforeTheGameStart
 
 TEST_F(ScriptCli, AFreshGameScriptedToPlayingWithTwoShotsGivesTheSamePictureTwice) {
   const std::string a = (folder / "a.png").string(), b = (folder / "b.png").string();
-  const std::string body = "until Playing\nshoot 0.3 3\n-1 4\nwait 0.5\nscreenshot ";
+  // The game starts on the map: the first marker opens level 1.
+  const std::string body = "tap level:1\nuntil Playing\nshoot 0.3 3\n-1 4\nwait 0.5\nscreenshot ";
   ASSERT_EQ(Run("--seed 3 --report --script " + Script("a.txt", body + a + "\n")), 0) << err;
   const std::string first = out;
   ASSERT_EQ(Run("--seed 3 --report --script " + Script("b.txt", body + b + "\n")), 0) << err;
@@ -88,7 +89,7 @@ TEST_F(ScriptCli, AFreshGameScriptedToPlayingWithTwoShotsGivesTheSamePictureTwic
 }
 
 TEST_F(ScriptCli, LangChoosesTheTextsAndTheReportSaysWhich) {
-  const std::string s = Script("s.txt", "until Playing\nquit\n");
+  const std::string s = Script("s.txt", "wait 0.5\nquit\n");
   ASSERT_EQ(Run("--lang cn --report --script " + s), 0) << err;
   EXPECT_EQ(nlohmann::json::parse(out)["lang"].get<std::string>(), "cn");
   ASSERT_EQ(Run("--lang en --report --script " + s), 0) << err;
@@ -101,9 +102,9 @@ TEST_F(ScriptCli, LangChoosesTheTextsAndTheReportSaysWhich) {
 }
 
 TEST_F(ScriptCli, ATapThatNeverShowsFailsTheRunWithItsLine) {
-  const std::string s = Script("tap.txt", "until Playing\ntap Nowhere\n");
+  const std::string s = Script("tap.txt", "tap level:1\nuntil Playing\ntap Nowhere\n");
   EXPECT_EQ(Run("--report --script " + s), 1);
-  EXPECT_NE(err.find("script line 2: no button or tap target \"Nowhere\" showed within 10 s"), std::string::npos) << err;
+  EXPECT_NE(err.find("script line 3: no button or tap target \"Nowhere\" showed within 10 s"), std::string::npos) << err;
   EXPECT_FALSE(out.empty()) << "the report still says where the game stood";
 }
 
