@@ -1,13 +1,12 @@
 #include "app/shot_script.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
+
+#include "platform/storage/data_files.h"
 
 namespace cub {
 namespace {
@@ -152,19 +151,16 @@ std::optional<std::vector<ShotCommand>> ReadShotScript(const std::string& path, 
   };
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return fail("is a folder, not a script file");
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return fail(std::strerror(errno));
-  std::string text;
-  char buf[16384];
-  std::size_t n = 0;
-  // Reads at most one byte past the limit, so an endless source (/dev/zero) stops at once.
-  while (text.size() <= kMaxScriptBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return fail("cannot be read");
-  if (text.size() > kMaxScriptBytes) return fail(fmt::format("is larger than {} bytes; not a script", kMaxScriptBytes));
+  // The size is checked first and an endless source (/dev/zero) stops one byte past the limit.
+  eng::FileRead read = eng::ReadFileLimited(path, kMaxScriptBytes);
+  switch (read.status) {
+    case eng::ReadStatus::Ok: break;
+    case eng::ReadStatus::Missing: return fail("no such file");
+    case eng::ReadStatus::TooLarge: return fail(fmt::format("is larger than {} bytes; not a script", kMaxScriptBytes));
+    case eng::ReadStatus::Failed: return fail("cannot be read (" + read.error + ")");
+  }
   std::string why;
-  auto commands = ParseShotScript(text, &why);
+  auto commands = ParseShotScript(read.bytes, &why);
   if (!commands) return fail(why);
   return commands;
 }

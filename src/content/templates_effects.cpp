@@ -23,6 +23,7 @@
 #include "presentation/keep_in_view.h"
 #include "ui/float_text.h"
 #include "ui/start_animation.h"
+#include "ui/lang_text.h"
 
 namespace cub {
 namespace {
@@ -192,6 +193,7 @@ eng::Object& Word(eng::World& w, eng::Object& canvas, std::string name, std::str
   t.alignment = eng::TextAnchor::MiddleCenter;
   t.horizontalOverflow = eng::HorizontalWrapMode::Overflow;
   t.color = colour;
+  Translated(t);  // the word is a key of the language tables
   auto& outline = o.AddComponent<eng::Outline>();
   outline.effectColor = eng::Color{0.22f, 0.08f, 0.02f, 0.95f};
   outline.effectDistance = {5, -5};

@@ -16,21 +16,18 @@ fs::path BackupOf(const fs::path& file) { return eng::WithSuffix(file, ".bak"); 
 // The file's records, or nullopt with the reason when it is there but cannot be used.
 std::optional<CustomLevelsData> ReadSaveFile(const fs::path& file, std::string& why) {
   std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  if (ec) {
-    why = fs::is_directory(file, ec) ? "it is a folder" : "it cannot be read";
+  if (fs::is_directory(file, ec)) {
+    why = "it is a folder";
     return std::nullopt;
   }
-  if (size > kMaxSaveFileBytes) {
-    why = "it is larger than " + std::to_string(kMaxSaveFileBytes) + " bytes";
-    return std::nullopt;
+  eng::FileRead read = eng::ReadFileLimited(file, kMaxSaveFileBytes);
+  switch (read.status) {
+    case eng::ReadStatus::Ok: return DecodeSaveFile(read.bytes, &why);
+    case eng::ReadStatus::Missing: why = "it is missing"; break;
+    case eng::ReadStatus::TooLarge: why = "it is larger than " + std::to_string(kMaxSaveFileBytes) + " bytes"; break;
+    case eng::ReadStatus::Failed: why = "it cannot be read: " + read.error; break;
   }
-  auto text = eng::ReadFile(file);
-  if (!text) {
-    why = "it cannot be read";
-    return std::nullopt;
-  }
-  return DecodeSaveFile(*text, &why);
+  return std::nullopt;
 }
 
 }  // namespace

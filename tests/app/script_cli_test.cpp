@@ -64,7 +64,7 @@ TEST_F(ScriptCli, ABadScriptStopsTheProgramWithCode2AndTheLineBeforeTheGameStart
   EXPECT_EQ(Run("--script " + folder.path().string()), 2);
   EXPECT_NE(err.find("is a folder, not a script file"), std::string::npos) << err;
   EXPECT_EQ(Run("--script " + (folder / "none.txt").string()), 2);
-  EXPECT_NE(err.find("none.txt: No such file"), std::string::npos) << err;
+  EXPECT_NE(err.find("none.txt: no such file"), std::string::npos) << err;
   const std::string ok = Script("ok.txt", "0 1\n");
   EXPECT_EQ(Run("--script " + ok + " --shots " + ok + " --level 1"), 2);
   EXPECT_NE(err.find("not both"), std::string::npos) << err;

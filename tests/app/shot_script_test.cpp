@@ -90,7 +90,7 @@ TEST(ShotScript, FilesThatAreNoScriptAreRefusedBeforeTheyAreReadWhole) {
   EXPECT_FALSE(ReadShotScript(folder.path().string(), &error));
   EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
   EXPECT_FALSE(ReadShotScript((folder / "missing.txt").string(), &error));
-  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  EXPECT_NE(error.find("no such file"), std::string::npos) << error;
   EXPECT_FALSE(ReadShotScript("/dev/zero", &error));
   EXPECT_NE(error.find("larger than"), std::string::npos) << error;
   {

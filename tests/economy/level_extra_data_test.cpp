@@ -124,6 +124,14 @@ TEST_F(SaveFileTest, ADamagedFileFallsBackToTheLastGoodCopy) {
   EXPECT_TRUE(fs::exists(folder / "save.json.corrupt-1"));
 }
 
+TEST_F(SaveFileTest, AFileFarLargerThanAnySaveIsSetAsideUnread) {
+  Write(file(), std::string(cub::kMaxSaveFileBytes + 1, ' '));
+  eng::LogCapture log;
+  EXPECT_TRUE(Keeper().levels().empty());
+  EXPECT_TRUE(log.Contains("larger than"));
+  EXPECT_EQ(fs::file_size(folder / "save.json.corrupt-1"), cub::kMaxSaveFileBytes + 1);
+}
+
 TEST_F(SaveFileTest, TheReaderTakesTheFieldsItFindsAndIgnoresTheRest) {
   Write(file(), R"({"levels":[{"gift":false},{"highestScore":"lots","extra":1},{}],"version":2})");
   EXPECT_EQ(Keeper().GetData(1), (DataLevel{0, false}));

@@ -15,6 +15,7 @@
 #include "platform/render/ui_events.h"
 #include "scenarios/scenario.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/render/text.h"
 #include "ui/lang.h"
 #include "ui/ui_base.h"
@@ -117,6 +118,18 @@ TEST_F(PanelRun, AButtonUnderAnotherPanelIsNotShown) {
   UiManager::Instance().CloseUi(UiTag::NoticeLittle);
   Play("tap Next\n");
   EXPECT_TRUE(player->failure().empty()) << player->failure();
+}
+
+// Counts the frames in which the device back key went down.
+struct BackKeyWatch : eng::Component {
+  int presses = 0;
+  void Update() override { presses += eng::Input::BackKeyDown(); }
+};
+
+TEST_F(PanelRun, BackPressesTheDeviceBackKeyOnce) {
+  auto& watch = s.world().CreateObject("Watch").AddComponent<BackKeyWatch>();
+  Play("back\nwait 0.2\n");
+  EXPECT_EQ(watch.presses, 1);
 }
 
 TEST_F(PanelRun, UntilWaitsForTheStatusAndWaitForGameTime) {
