@@ -50,10 +50,11 @@ void BuildPanelGallery(eng::World& w, std::optional<UiTag> only) {
   auto& cam = camObj.AddComponent<eng::Camera>();
   cam.backgroundColor = eng::Color::Hex(0x2E6FA8);
   cam.orthographicSize = 8.5f;
-  if (auto* lib = eng::PictureLibrary::Of(w); lib && lib->Contains("game_bg")) {
+  // The level's sky behind the panels, stretched over any window shape.
+  if (auto* lib = eng::PictureLibrary::Of(w); lib && lib->Contains("game_sky")) {
     eng::Object& bg = w.CreateObject("Backdrop");
-    bg.AddComponent<eng::SpriteRenderer>(lib->Find("game_bg")).SetSortingLayer("Background");
-    bg.transform().SetLocalScale({14.0f / 2.56f, 18.0f / 5.12f, 1});
+    bg.AddComponent<eng::SpriteRenderer>(lib->Find("game_sky")).SetSortingLayer("Background");
+    bg.transform().SetLocalScale({24.0f / 2.56f, 18.0f / 5.12f, 1});
   }
   auto& canvas = eng::ui::MakeCanvas(w, "GalleryCaption", {540, 960});
   canvas.screenMatchMode = eng::ScreenMatchMode::Expand;

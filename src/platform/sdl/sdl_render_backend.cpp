@@ -42,7 +42,13 @@ void SdlRenderBackend::Copy(SDL_Texture* t, const SDL_FRect* src, const RasterQu
   }
   int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
   float angle = std::fmod(q.angle, 360.f);
-  if (std::fabs(angle) < 0.01f && flip == 0) SDL_RenderCopyF(renderer_, t, srcP, &dst);
+  if (std::fabs(angle) < 0.01f && flip == 0) {
+    // Unturned copies get whole-pixel edges rounded from both ends, so pieces that meet (the
+    // parts of a 9-sliced panel) share their edge instead of leaving a one-pixel gap between.
+    const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    dst = {x0, y0, std::max(1.f, std::round(dst.x + dst.w) - x0), std::max(1.f, std::round(dst.y + dst.h) - y0)};
+    SDL_RenderCopyF(renderer_, t, srcP, &dst);
+  }
   else SDL_RenderCopyExF(renderer_, t, srcP, &dst, double(angle), nullptr, SDL_RendererFlip(flip));
 }
 
