@@ -136,10 +136,10 @@ void KeepBackup(const fs::path& path, const fs::path& backup) {
   const auto tmp = BackupTemporary(path, backup);
   if (!tmp) return;
   fs::rename(*tmp, backup, ec);
-  if (ec) {
-    Log::Warning("Cannot keep backup {}: {}", backup.string(), ec.message());
-    fs::remove(*tmp, ec);
-  }
+  if (ec) Log::Warning("Cannot keep backup {}: {}", backup.string(), ec.message());
+  // A rename between two links of one file does nothing (the backup already is the main file
+  // when an earlier write stopped after this point): the temporary name is left to remove.
+  fs::remove(*tmp, ec);
 }
 
 bool RefusedByLock(const fs::path& path, const fs::path& folder) {

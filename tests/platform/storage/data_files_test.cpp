@@ -146,6 +146,20 @@ TEST(DataFilesTest, WriteWithBackupKeepsThePreviousFile) {
   EXPECT_EQ(test::ReadRaw(backup), "second");
 }
 
+// A write stopped after the backup became a second name of the main file: the next write
+// keeps that backup and leaves no temporary name behind.
+TEST(DataFilesTest, BackupThatIsAlreadyTheMainFileLeavesNoTemporary) {
+  test::TempFolder folder;
+  const fs::path file = folder / "settings.json";
+  const fs::path backup = folder / "settings.json.bak";
+  test::WriteRaw(file, "one");
+  fs::create_hard_link(file, backup);
+  ASSERT_TRUE(eng::WriteFileAtomic(file, "two", backup));
+  EXPECT_EQ(test::ReadRaw(file), "two");
+  EXPECT_EQ(test::ReadRaw(backup), "one");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
 TEST(DataFilesTest, FailedWriteIsReportedAndLeavesTheOldFile) {
   test::TempFolder folder;
   eng::LogCapture log;

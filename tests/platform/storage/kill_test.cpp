@@ -82,10 +82,13 @@ int SaveGeneration(const fs::path& file, int expectedOld) {
   return -1;
 }
 
-bool HasTemporaries(const fs::path& folder) {
+// The temporary files in the folder, by name.
+std::string Temporaries(const fs::path& folder) {
+  std::string names;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
-  return false;
+    if (const auto name = entry.path().filename().string(); name.find(".tmp-") != std::string::npos)
+      names += name + " ";
+  return names;
 }
 
 TEST(KillTest, FilesLoadWithTheOldOrTheNewStateAfterEveryKill) {
@@ -116,7 +119,7 @@ TEST(KillTest, FilesLoadWithTheOldOrTheNewStateAfterEveryKill) {
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(random)));
     child.Kill();
     ASSERT_EQ(child.Wait(), -SIGKILL) << "the writer stopped by itself (failed write or lock)";
-    if (HasTemporaries(folder.path())) ++midWrite;
+    if (!Temporaries(folder.path()).empty()) ++midWrite;
 
     const int settingsNow = SettingsGeneration(settings);
     ASSERT_TRUE(settingsNow == progress->settingsDone || settingsNow == progress->settingsDone + 1)
@@ -148,7 +151,7 @@ TEST(KillTest, FilesLoadWithTheOldOrTheNewStateAfterEveryKill) {
   Settings::SetInt("Generation", settingsGeneration + 1);
   ASSERT_TRUE(Settings::Save());
   ASSERT_TRUE(eng::WriteFileAtomic(save, SaveText(saveGeneration + 1), folder / "save.json.bak"));
-  EXPECT_FALSE(HasTemporaries(folder.path()));
+  EXPECT_EQ(Temporaries(folder.path()), "");
   Settings::Reset();
 }
 
