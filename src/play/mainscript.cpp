@@ -167,7 +167,10 @@ bool mainscript::FieldMoving() const {
 
 void mainscript::BlockGame(ItemColor) {
   block = true;
-  if ((!destroyingBalls.empty() && !blockCheckStarted) || FieldMoving()) StartSequence(GameBlocker());
+  // Every block needs a blocker to release it. A bubble can be destroyed when no blocker runs
+  // and nothing is listed (a falling bubble caught after the shot's blocker ended): without
+  // one, the win sequence and the next shot would wait for ever.
+  if (!blockCheckStarted || FieldMoving()) StartSequence(GameBlocker());
 }
 
 bool mainscript::DestructionPending() const {
