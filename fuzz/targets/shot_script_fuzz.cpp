@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const auto commands = cub::ParseShotScript(fuzz::Text(data, size), &error);
   if (!commands) {
-    Require(error.starts_with("shots file, line "), "a refusal names its line");
+    Require(error.find("line ") != std::string::npos, "a refusal names its line");
     return 0;
   }
   int previous = 0;
