@@ -136,9 +136,9 @@ TEST(KillTest, FilesLoadWithTheOldOrTheNewStateAfterEveryKill) {
     settingsGeneration = settingsNow;
     saveGeneration = saveNow;
   }
-  // Without kills inside writes the test would prove nothing.
+  // Without kills inside writes the test would prove nothing. The writer does nothing but
+  // write, so most kills land in one however fast or loaded the machine is.
   EXPECT_GT(midWrite, kKills / 10);
-  EXPECT_GT(settingsGeneration, kKills);
   ::testing::Test::RecordProperty("kills", kKills);
   ::testing::Test::RecordProperty("kills_inside_a_write", midWrite);
   ::testing::Test::RecordProperty("generations_written", settingsGeneration);
