@@ -1,5 +1,7 @@
 #include "content/panel_look.h"
 
+#include <algorithm>
+
 #include "content/art/ui_art.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -66,7 +68,10 @@ Frame BuildFrame(eng::World& w, std::string name, std::string titleKey, eng::Vec
   f.window = &window.object();
 
   if (!titleKey.empty()) {
-    auto& ribbon = Picture(window.object(), "Ribbon", "ribbon", {0, size.y / 2 - 6}, {kRibbonWidth, kRibbonHeight});
+    // Narrow windows get a shorter ribbon, so its tails end before the close button.
+    const float ribbonWidth = std::min(kRibbonWidth, size.x - 110);
+    auto& ribbon = Picture(window.object(), "Ribbon", "ribbon", {0, size.y / 2 - 6},
+                           {ribbonWidth, kRibbonHeight * ribbonWidth / kRibbonWidth});
     f.title = &Label(ribbon.object(), "Title", std::move(titleKey), 32, {0, 8}, {250, 46}, kButtonText);
     f.title->resizeTextForBestFit = true;
     f.title->resizeTextMinSize = 18;

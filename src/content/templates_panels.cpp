@@ -200,11 +200,11 @@ eng::Object& MenuPause(eng::World& w) {
 }
 
 eng::Object& MenuSettings(eng::World& w) {
-  Frame f = panel::BuildFrame(w, "MenuSettings", "Settings", {420, 360});
+  Frame f = panel::BuildFrame(w, "MenuSettings", "Settings", {420, 300});
   eng::Object& win = *f.window;
   f.close->object().SetName("closeSetting");
-  Switch(win, "soundOn", "soundOff", "icon_sound", "Sound", {-85, 30});
-  Switch(win, "musicOn", "musicOff", "icon_music", "Music", {85, 30});
+  Switch(win, "soundOn", "soundOff", "icon_sound", "Sound", {-85, 10});
+  Switch(win, "musicOn", "musicOff", "icon_music", "Music", {85, 10});
   return Build(UiTag::Setting, f);
 }
 

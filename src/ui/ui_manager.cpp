@@ -45,9 +45,14 @@ UiManager* UiManager::Existing() { return Slot().get(); }
 void UiManager::Install(eng::World& world) {
   Home() = &world;
   // Panels live under the old scene's canvases and die with it; the manager goes with them.
+  // Panels the new scene opened while it was being built are kept (with their manager).
   world.activeSceneChanged.Subscribe([&world](const std::string&, const std::string&) {
-    if (Home() == &world)
-      if (UiManager* m = Existing()) m->Dispose();
+    if (Home() != &world) return;
+    UiManager* m = Existing();
+    if (!m) return;
+    std::erase_if(m->Unique, [](const auto& entry) { return !entry.second; });
+    std::erase_if(m->_canvas, [](const auto& entry) { return !entry.second; });
+    if (m->Unique.empty()) m->Dispose();
   });
 }
 

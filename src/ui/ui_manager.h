@@ -8,8 +8,9 @@
 //   UiManager::Instance().CloseUi(UiTag::MenuWin);
 //
 // One manager per process at a time; Dispose() destroys the panels and the manager, and the next
-// Instance() builds a new one (loading the table again). A scene change disposes it as well, so a
-// new scene never sees the old scene's panels.
+// Instance() builds a new one (loading the table again). A scene change disposes it as well (unless
+// the new scene opened a panel while it was built), so a new scene never sees the old scene's
+// panels.
 #include <deque>
 #include <functional>
 #include <map>

@@ -110,6 +110,20 @@ TEST_F(UiManagerTest, DisposeAndASceneChangeThrowThePanelsAway) {
   EXPECT_FALSE(again->IsDestroyed());
 }
 
+TEST_F(UiManagerTest, APanelTheNewSceneOpensWhileItIsBuiltIsKept) {
+  eng::Object* old = UiManager::Instance().OpenUi(UiTag::MenuPause);
+  eng::Object* opened = nullptr;
+  eng::Scenes::Register("opens", [&](eng::World&) { opened = UiManager::Instance().OpenUi(UiTag::PlayMenu); });
+  world.LoadScene("opens");
+  Frame();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(old->IsDestroyed());
+  EXPECT_FALSE(opened->IsDestroyed());
+  ASSERT_NE(UiManager::Existing(), nullptr);
+  EXPECT_EQ(UiManager::Instance().GetUi(UiTag::PlayMenu), opened);
+  EXPECT_EQ(UiManager::Instance().GetUi(UiTag::MenuPause), nullptr);
+}
+
 TEST_F(UiManagerTest, QueuedActionsRunOneAtATimeInOrder) {
   std::vector<int> ran;
   UiManager& ui = UiManager::Instance();
