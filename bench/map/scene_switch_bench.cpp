@@ -135,6 +135,7 @@ void BM_SwitchPreparedBackAndForth(benchmark::State& state) {
   game.Open(cub::kGameScene);  // the first switch is direct; from here the other scene is held
   Game::Switch total;
   bool toMap = true;
+  const double objectsAtStart = double(game.world->ObjectCount());
   for (auto _ : state) {
     const Game::Switch s = game.Open(toMap ? cub::kMapScene : cub::kGameScene);
     toMap = !toMap;
@@ -144,6 +145,9 @@ void BM_SwitchPreparedBackAndForth(benchmark::State& state) {
     total.longestFrame = std::max(total.longestFrame, s.longestFrame);
   }
   Report(state, total, double(state.iterations()));
+  // Back on the scene it started on: as many objects as then (nothing piles up across switches).
+  if (!toMap) game.Open(cub::kGameScene);
+  state.counters["objects_growth"] = double(game.world->ObjectCount()) - objectsAtStart;
   std::filesystem::remove_all(BenchDir());
 }
 BENCHMARK(BM_SwitchPreparedBackAndForth)->Unit(benchmark::kMillisecond)->Iterations(20);
