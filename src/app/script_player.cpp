@@ -149,6 +149,17 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       eng::Log::Debug("Script line {}: frame {} taps \"{}\"", c.line, world_.time().frameCount + 1, c.text);
       return true;
     }
+    case K::Drag: {
+      const eng::Vec2 size{float(eng::Screen::width()), float(eng::Screen::height())};
+      dragFrom_ = {c.point.x * size.x, c.point.y * size.y};
+      dragTo_ = {c.to.x * size.x, c.to.y * size.y};
+      pressIsSwap_ = false;
+      Press(dragFrom_, false);
+      phase_ = Phase::Dragging;
+      eng::Log::Debug("Script line {}: frame {} drags from ({}, {}) to ({}, {})", c.line, world_.time().frameCount + 1,
+                      dragFrom_.x, dragFrom_.y, dragTo_.x, dragTo_.y);
+      return true;
+    }
     case K::Back:
       eng::Input::PushBackKey();
       Advance();
@@ -200,6 +211,16 @@ void ScriptPlayer::BeforeInput() {
       TryStart(*c);
       return;
     }
+    case Phase::Dragging:
+      // One finger move a frame along the line, then the release where it ends.
+      if (++held_ <= kDragFrames) {
+        screen_ = eng::Vec2::Lerp(dragFrom_, dragTo_, float(held_) / kDragFrames);
+        eng::Input::PushPointerMove(screen_);
+        return;
+      }
+      eng::Input::PushPointerUp(screen_);
+      phase_ = Phase::Released;
+      return;
     case Phase::Holding:
       if (++held_ < kHoldFrames) return;
       eng::Input::PushPointerUp(screen_);

@@ -30,6 +30,8 @@ class ScriptPlayer {
   static constexpr float kTapTimeout = 10;
   /// Frames the pointer is held on a tap or a shot before the release (as the shot driver does).
   static constexpr int kHoldFrames = 2;
+  /// Frames a drag slides over, one finger move each (a quarter second at 60 frames a second).
+  static constexpr int kDragFrames = 15;
 
   ScriptPlayer(eng::World& w, std::vector<ShotCommand> commands, bool endsWithLevel);
   ScriptPlayer(const ScriptPlayer&) = delete;
@@ -52,7 +54,7 @@ class ScriptPlayer {
   int shotsFired() const { return shotsFired_; }
 
  private:
-  enum class Phase { Next, Waiting, Holding, Released, Settling, Done };
+  enum class Phase { Next, Waiting, Holding, Dragging, Released, Settling, Done };
   const ShotCommand* Current() const { return index_ < commands_.size() ? &commands_[index_] : nullptr; }
   // Starts the current command; false while it cannot be taken yet.
   bool TryStart(const ShotCommand& c);
@@ -70,6 +72,7 @@ class ScriptPlayer {
   Phase phase_ = Phase::Next;
   double startedAt_ = 0;  // game time the current command began waiting
   eng::Vec2 screen_;
+  eng::Vec2 dragFrom_, dragTo_;  // screen pixels
   int held_ = 0;
   bool pressIsShot_ = false;
   bool pressIsSwap_ = false;

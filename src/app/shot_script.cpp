@@ -98,6 +98,22 @@ std::optional<ShotCommand> ParseLine(std::string_view line, int lineNo, std::str
     c.kind = word == "tap" ? ShotCommand::Kind::Tap : ShotCommand::Kind::Screenshot;
     return c;
   }
+  if (word == "drag") {
+    float v[4];
+    for (float& f : v)
+      if (!ReadFloat(rest, f) || f < 0 || f > 1) {
+        why = "\"drag\" needs four numbers from 0 to 1: \"x1 y1 x2 y2\" as parts of the screen";
+        return std::nullopt;
+      }
+    if (!noArgument()) {
+      why = "\"drag\" takes four numbers";
+      return std::nullopt;
+    }
+    c.kind = ShotCommand::Kind::Drag;
+    c.point = {v[0], v[1]};
+    c.to = {v[2], v[3]};
+    return c;
+  }
   if (word == "wait") {
     if (!ReadFloat(rest, c.seconds) || !noArgument() || c.seconds < 0 || c.seconds > kMaxWaitSeconds) {
       why = fmt::format("\"wait\" needs seconds from 0 to {}", kMaxWaitSeconds);
@@ -117,7 +133,7 @@ std::optional<ShotCommand> ParseLine(std::string_view line, int lineNo, std::str
     c.status = *status;
     return c;
   }
-  why = "unknown command; expected shoot, swap, tap, back, wait, until, screenshot, quit or \"x y\"";
+  why = "unknown command; expected shoot, swap, tap, drag, back, wait, until, screenshot, quit or \"x y\"";
   return std::nullopt;
 }
 

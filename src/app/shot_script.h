@@ -5,6 +5,9 @@
 //   swap           press the swap button
 //   tap NAME       press the visible button whose object name or label key is NAME, or the tap
 //                  target of that name (ui/tap_target.h); fails when none shows within 10 s
+//   drag X1 Y1 X2 Y2  press at (X1, Y1), slide to (X2, Y2) over a quarter second and let go;
+//                  points are parts of the screen, 0 0 the lower left and 1 1 the upper right
+//                  (the same on every window size): "drag 0.5 0.2 0.5 0.8" pulls the map down
 //   back           the device back key
 //   wait SECONDS   let game time pass
 //   until STATUS   wait for a game status ("until WinMenu")
@@ -23,9 +26,10 @@
 namespace cub {
 
 struct ShotCommand {
-  enum class Kind { Aim, Swap, Tap, Back, Wait, Until, Screenshot, Quit };
+  enum class Kind { Aim, Swap, Tap, Drag, Back, Wait, Until, Screenshot, Quit };
   Kind kind = Kind::Aim;
-  eng::Vec2 point;            // Aim: the aim point
+  eng::Vec2 point;            // Aim: the aim point; Drag: where the finger goes down
+  eng::Vec2 to;               // Drag: where it lifts
   std::string text;           // Tap: the name; Screenshot: the file
   float seconds = 0;          // Wait
   GameState status{};         // Until

@@ -29,6 +29,8 @@
 #include "platform/render/text.h"
 #include "presentation/camera_size.h"
 #include "ui/tap_target.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_tag.h"
 
 namespace cub {
 namespace {
@@ -250,7 +252,17 @@ void BuildMenus(eng::World& w) {
   menu.SetActive(false);
 }
 
+// Whether a panel of the panel manager shows: the map takes no taps under it.
+bool AnyPanelOpen(const eng::World&) {
+  const UiManager* panels = UiManager::Existing();
+  if (!panels) return false;
+  for (int tag = int(UiTag::PlayMenu); tag <= int(UiTag::MenuRetry); ++tag)
+    if (const eng::Object* panel = panels->GetUi(UiTag(tag)); panel && panel->activeInHierarchy()) return true;
+  return false;
+}
+
 void BuildMap(eng::World& w) {
+  MapCamera::SetPanelOpenQuery(AnyPanelOpen);
   const MapLayout m = BuildMapLayout(CountLevels());
   eng::Camera& cam = BuildCamera(w, m);
   w.CreateObject("GameEvent").AddComponent<GameEvent>();

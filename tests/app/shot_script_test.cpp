@@ -57,6 +57,17 @@ TEST(ShotScript, ReadsEveryCommandOfAWholeGameScript) {
   EXPECT_EQ((*c)[7].line, 8);
 }
 
+TEST(ShotScript, ReadsADragAsPartsOfTheScreen) {
+  std::string error;
+  auto c = ParseShotScript("drag 0.5 0.9 0.5 0.1\ndrag 0 0 1 1\n", &error);
+  ASSERT_TRUE(c) << error;
+  ASSERT_EQ(c->size(), 2u);
+  EXPECT_EQ((*c)[0].kind, K::Drag);
+  EXPECT_EQ((*c)[0].point, (eng::Vec2{0.5f, 0.9f}));
+  EXPECT_EQ((*c)[0].to, (eng::Vec2{0.5f, 0.1f}));
+  EXPECT_EQ((*c)[1].to, (eng::Vec2{1, 1}));
+}
+
 TEST(ShotScript, AnEmptyFileIsNoShots) {
   auto shots = ParseShotScript("", nullptr);
   ASSERT_TRUE(shots);
@@ -76,7 +87,10 @@ TEST(ShotScript, BadLinesAreRefusedWithTheirNumberAndWhy) {
                        Bad{"wait soon", "needs seconds"}, Bad{"until", "game status"},
                        Bad{"until Winning", "game status"}, Bad{"until Playing now", "game status"},
                        Bad{"tap", "name of a button"}, Bad{"screenshot", "file name"},
-                       Bad{"quit 3", "takes nothing"}, Bad{"jump 1 2", "unknown command"}}) {
+                       Bad{"quit 3", "takes nothing"}, Bad{"jump 1 2", "unknown command"},
+                       Bad{"drag 0 0 1", "four numbers from 0 to 1"}, Bad{"drag 0 0 1 1.5", "four numbers from 0 to 1"},
+                       Bad{"drag 0 -0.1 1 1", "four numbers from 0 to 1"}, Bad{"drag 0 0 1 1 1", "takes four numbers"},
+                       Bad{"drag 0 0 nan 1", "four numbers from 0 to 1"}}) {
     std::string error;
     EXPECT_FALSE(ParseShotScript(std::string("0 1\n") + b.line + "\n", &error)) << b.line;
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << b.line << ": " << error;
@@ -102,7 +116,7 @@ TEST(ShotScript, FilesThatAreNoScriptAreRefusedBeforeTheyAreReadWhole) {
   std::ofstream(folder / "bad.txt") << "swap\nwait 1\nfly\n";
   EXPECT_FALSE(ReadShotScript((folder / "bad.txt").string(), &error));
   EXPECT_EQ(error, (folder / "bad.txt").string() +
-                       ": line 3: unknown command; expected shoot, swap, tap, back, wait, until, screenshot, quit or "
+                       ": line 3: unknown command; expected shoot, swap, tap, drag, back, wait, until, screenshot, quit or "
                        "\"x y\": \"fly\"");
 }
 

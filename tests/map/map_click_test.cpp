@@ -9,6 +9,8 @@
 #include "map_fixture.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_tag.h"
 
 namespace cub::test {
 namespace {
@@ -98,11 +100,13 @@ TEST_F(MapClicks, NothingReactsWhileAMenuIsOpen) {
   EXPECT_FALSE(Walking());
   // A panel of the panel manager counts the same.
   menus->transform().Find(RegisterListInMap::kCongratulationsMenu)->object().SetActive(false);
-  bool panelOpen = true;
-  MapCamera::SetPanelOpenQuery([&](const eng::World&) { return panelOpen; });
+  UiManager::Install(*world);
+  eng::Object* panel = UiManager::Instance().OpenUi(UiTag::Setting);
+  ASSERT_NE(panel, nullptr);
+  Frames(1);
   TapLevel(1);
   EXPECT_TRUE(selected.empty());
-  panelOpen = false;
+  UiManager::Instance().CloseUi(UiTag::Setting);
   Frames(1);
   TapLevel(1);
   EXPECT_EQ(selected, std::vector<int>{1});
