@@ -22,7 +22,7 @@
 #include "platform/core/world.h"
 #include "platform/device/device.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "platform/headless/recording_render_backend.h"
+#include "platform/render/render_system.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
@@ -157,7 +157,6 @@ int main(int argc, char** argv) {
 
   if (options.headless) {
     if (!loop.frames) loop.frames = options.DefaultHeadlessFrames();
-    std::shared_ptr<eng::RenderBackend> render;
     if (options.NeedsPixels()) {
       // Pixels without a display: SDL's dummy video driver and software renderer.
       eng::SdlOptions so;
@@ -170,11 +169,10 @@ int main(int argc, char** argv) {
       so.audio = false;
       platform = eng::SdlPlatform::Create(so);
       if (!platform) return 1;
-      render = platform->renderBackend();
+      cub::SetUpWorld(world, platform->renderBackend(), std::make_shared<eng::RecordingAudioBackend>(world));
     } else {
-      render = std::make_shared<eng::RecordingRenderBackend>();
+      cub::SetUpHeadlessWorld(world);
     }
-    cub::SetUpWorld(world, std::move(render), std::make_shared<eng::RecordingAudioBackend>(world));
   } else {
     eng::SdlOptions so;
     so.minWidth = so.minHeight = int(cub::AppOptions::kMinWindowSide);
@@ -187,7 +185,11 @@ int main(int argc, char** argv) {
     cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());
   }
   if (options.debugPhysics) cub::InstallPhysicsDebugView(world);
-  auto screenshot = [&platform](const std::string& file) { return platform && platform->SaveScreenshot(file); };
+  // A picture is of the frame just built, also while the headless loop defers its pixels.
+  auto screenshot = [&platform, &world](const std::string& file) {
+    if (auto* rs = world.Service<eng::RenderSystem>()) rs->SubmitLastFrame();
+    return platform && platform->SaveScreenshot(file);
+  };
   if (!cub::StartGame(world, options, screenshot)) return 1;
 
   int rc = options.headless ? cub::RunHeadlessLoop(world, platform.get(), loop)

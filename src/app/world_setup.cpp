@@ -3,6 +3,8 @@
 #include "content/generated_content.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
+#include "platform/headless/recording_audio_backend.h"
+#include "platform/headless/recording_render_backend.h"
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/ui_events.h"
@@ -15,6 +17,10 @@ void SetUpWorld(eng::World& world, std::shared_ptr<eng::RenderBackend> render, s
   eng::AudioSystem::Install(world, std::move(audio));
   world.AddHook(eng::Phase::Input, [](float) { eng::Input::BeginFrame(); }, 0);
   eng::UiEventSystem::Install(world);
+}
+
+void SetUpHeadlessWorld(eng::World& world) {
+  SetUpWorld(world, std::make_shared<eng::RecordingRenderBackend>(), std::make_shared<eng::RecordingAudioBackend>(world));
 }
 
 }  // namespace cub

@@ -16,5 +16,8 @@ namespace cub {
 /// eng::Input's queue each frame, so the caller only pushes events into it.
 void SetUpWorld(eng::World& world, std::shared_ptr<eng::RenderBackend> render,
                 std::shared_ptr<eng::AudioBackend> audio);
+/// The same for a headless run that draws no pixels (no window, no sound card): what
+/// `cubrescue --headless` without --screenshot runs on, and what the benchmarks measure.
+void SetUpHeadlessWorld(eng::World& world);
 
 }  // namespace cub
