@@ -20,12 +20,13 @@ bool DrewSomething(eng::World& world) {
   return !render || render->lastFrame().size() > 0;
 }
 
-int Capture(eng::SdlPlatform* platform, const LoopSettings& s) {
+int Capture(eng::SdlPlatform* platform, eng::World& world, const LoopSettings& s) {
   if (!s.screenshot) return 0;
   if (!platform) {
     eng::Log::Error("No renderer to take a screenshot with");
     return 1;
   }
+  if (auto* rs = world.Service<eng::RenderSystem>()) rs->SubmitLastFrame();
   return platform->SaveScreenshot(*s.screenshot) ? 0 : 1;
 }
 }  // namespace
@@ -44,7 +45,7 @@ int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSetti
     bool lastFrame = s.frames && frame >= *s.frames &&
                      (!s.screenshot || DrewSomething(world) || frame >= *s.frames + kFramesToFirstPicture);
     if (lastFrame) {
-      int rc = Capture(&platform, s);
+      int rc = Capture(&platform, world, s);
       platform.Present();
       return rc;
     }
@@ -60,10 +61,14 @@ int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSetti
 int RunHeadlessLoop(eng::World& world, eng::SdlPlatform* platform, const LoopSettings& s) {
   eng::HeadlessDriver driver(world, kFixedFrame);
   std::uint64_t frames = s.frames.value_or(0);
+  // Only the last frame's pixels are kept: the others are built (the same frames) but not
+  // rasterised.
+  auto* rs = world.Service<eng::RenderSystem>();
+  if (rs && s.screenshot) rs->DeferPixels(true);
   driver.RunUntil([] { return eng::Device::QuitRequested(); }, frames);
   if (s.screenshot && !eng::Device::QuitRequested())
     driver.RunUntil([&world] { return DrewSomething(world); }, kFramesToFirstPicture);
-  return Capture(platform, s);
+  return Capture(platform, world, s);
 }
 
 }  // namespace cub

@@ -4,7 +4,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "platform/headless/recording_render_backend.h"
+#include "platform/headless/null_render_backend.h"
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/ui_events.h"
@@ -20,7 +20,7 @@ void SetUpWorld(eng::World& world, std::shared_ptr<eng::RenderBackend> render, s
 }
 
 void SetUpHeadlessWorld(eng::World& world) {
-  SetUpWorld(world, std::make_shared<eng::RecordingRenderBackend>(), std::make_shared<eng::RecordingAudioBackend>(world));
+  SetUpWorld(world, std::make_shared<eng::NullRenderBackend>(), std::make_shared<eng::RecordingAudioBackend>(world));
 }
 
 }  // namespace cub

@@ -19,6 +19,9 @@ class RenderBackend {
   virtual void EndFrame() = 0;
   /// The metrics of the fonts this backend draws with; null means approximate metrics.
   virtual FontMetrics* fontMetrics() { return nullptr; }
+  /// False for a backend that throws every frame away: the render system then only lays out
+  /// the canvases (what game code can see of a frame) and builds no draw list.
+  virtual bool wantsFrames() const { return true; }
 };
 
 }  // namespace eng

@@ -62,10 +62,36 @@ void RenderSystem::BuildFrame(DrawList& out) {
   for (Canvas* c : screenCanvases) EmitCanvas(*c, out, screen, scratch);
 }
 
+void RenderSystem::LayOut() {
+  std::vector<Canvas*> screenCanvases = ScreenCanvasesInOrder(world_);
+  for (Canvas* c : screenCanvases) c->FitToScreen();
+  std::vector<Canvas::Entry> scratch;
+  for (const SortedItem& it : CollectWorldItems(world_, Camera::main(world_), WorldItems::CanvasesOnly)) {
+    scratch.clear();
+    it.canvas->CollectGraphics(scratch);
+  }
+  for (Canvas* c : screenCanvases) {
+    scratch.clear();
+    c->CollectGraphics(scratch);
+  }
+}
+
 void RenderSystem::Draw() {
+  if (!backend_->wantsFrames()) {
+    LayOut();
+    return;
+  }
   BuildFrame(frame_);
   const Camera* cam = Camera::main(world_);
-  backend_->BeginFrame(cam ? cam->backgroundColor : fallbackClearColor);
+  clear_ = cam ? cam->backgroundColor : fallbackClearColor;
+  submitted_ = false;
+  if (!deferPixels_) SubmitLastFrame();
+}
+
+void RenderSystem::SubmitLastFrame() {
+  if (submitted_) return;
+  submitted_ = true;
+  backend_->BeginFrame(clear_);
   backend_->Submit(frame_);
   backend_->EndFrame();
   ++framesDrawn_;

@@ -22,8 +22,17 @@ class RenderSystem {
 
   /// The frame as it would be drawn now (also lays out canvases).
   void BuildFrame(DrawList& out);
-  /// Builds and submits a frame; the draw phase calls it.
+  /// What building a frame does to the scene, without the frame: screen canvases fitted and
+  /// widget rectangles placed, canvases in drawing order.
+  void LayOut();
+  /// Builds and submits a frame (only lays out for a backend that wants no frames); the draw
+  /// phase calls it.
   void Draw();
+  /// While set, frames are built but not handed to the backend until SubmitLastFrame: a
+  /// headless run that wants only its last frame's pixels skips rasterising the others.
+  void DeferPixels(bool on) { deferPixels_ = on; }
+  /// Hands the last built frame to the backend if it has not had it yet.
+  void SubmitLastFrame();
   /// Commands of the last drawn frame.
   const DrawList& lastFrame() const { return frame_; }
 
@@ -46,6 +55,9 @@ class RenderSystem {
   std::vector<std::pair<int, Overlay>> overlays_;
   int nextOverlay_ = 1;
   std::uint64_t framesDrawn_ = 0;
+  Color clear_ = Color::Black();
+  bool deferPixels_ = false;
+  bool submitted_ = true;  // the last built frame has been handed to the backend
 };
 
 }  // namespace eng

@@ -23,13 +23,22 @@ void Renderer2D::OnDisable() {
 
 void SortingGroup::OnEnable() {
   auto reg = RendererRegistry::Of(world());
-  ++reg->sortingGroups;
+  reg->AddGroup(&object());
   registry_ = reg;
 }
 
 void SortingGroup::OnDisable() {
-  if (auto r = registry_.lock()) --r->sortingGroups;
+  if (auto r = registry_.lock()) r->RemoveGroup(&object());
   registry_.reset();
+}
+
+void RendererRegistry::RemoveGroup(const Object* holder) {
+  auto it = std::find(groupHolders_.begin(), groupHolders_.end(), holder);
+  if (it != groupHolders_.end()) groupHolders_.erase(it);
+}
+
+bool RendererRegistry::MayHoldGroup(const Object* o) const {
+  return std::find(groupHolders_.begin(), groupHolders_.end(), o) != groupHolders_.end();
 }
 
 void RendererRegistry::Add(Canvas* c) {

@@ -14,6 +14,7 @@
 namespace eng {
 
 class Canvas;
+class Object;
 class Material;
 class DrawList;
 struct ViewMapping;
@@ -46,9 +47,9 @@ class SortingGroup : public Component, public SortingPlace {
   std::weak_ptr<class RendererRegistry> registry_;
 };
 
-/// The enabled renderers and canvases of a world, in the order they were enabled, and how many
-/// sorting groups are on (none: the drawing order needs no walk up the hierarchy); a world
-/// service.
+/// The enabled renderers and canvases of a world, in the order they were enabled, and the
+/// objects that hold an enabled sorting group (none: the drawing order needs no walk up the
+/// hierarchy; else the walk asks only those objects for their group); a world service.
 class RendererRegistry {
  public:
   const std::vector<Renderer2D*>& renderers() const { return list_; }
@@ -57,12 +58,18 @@ class RendererRegistry {
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   void Add(Canvas* c);
   void Remove(Canvas* c);
-  int sortingGroups = 0;
+  void AddGroup(const Object* holder) { groupHolders_.push_back(holder); }
+  void RemoveGroup(const Object* holder);
+  /// Number of enabled sorting groups.
+  int sortingGroups() const { return int(groupHolders_.size()); }
+  /// False when `o` holds no enabled sorting group (true says only that it may).
+  bool MayHoldGroup(const Object* o) const;
   /// The world's registry, made on first use.
   static std::shared_ptr<RendererRegistry> Of(World& w);
  private:
   std::vector<Renderer2D*> list_;
   std::vector<Canvas*> canvases_;
+  std::vector<const Object*> groupHolders_;  // one entry per enabled group, a handful at most
 };
 
 }  // namespace eng

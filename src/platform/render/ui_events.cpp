@@ -46,7 +46,7 @@ Graphic* UiEventSystem::Raycast(Vec2 screen) const {
     if (Graphic* g = TopmostIn(**it, raster, sv)) return g;
   const Camera* cam = Camera::main(world_);
   ViewMapping wv = ViewMapping::ForCamera(cam);
-  std::vector<SortedItem> items = CollectWorldItems(world_, cam);
+  std::vector<SortedItem> items = CollectWorldItems(world_, cam, WorldItems::CanvasesOnly);
   for (auto it = items.rbegin(); it != items.rend(); ++it)
     if (it->canvas)
       if (Graphic* g = TopmostIn(*it->canvas, raster, wv)) return g;

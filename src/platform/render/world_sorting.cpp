@@ -25,10 +25,11 @@ bool DrawnBefore(const SortKey& a, const SortKey& b) {
 }
 
 namespace {
-// Groups from the outermost down, then the item's own level.
-SortKey KeyFor(const Object& o, SortLevel own, bool anyGroups) {
+// Groups from the outermost down, then the item's own level. Only the objects the registry
+// names as group holders are asked for their group.
+SortKey KeyFor(const Object& o, SortLevel own, const RendererRegistry& reg) {
   SortKey k;
-  if (!anyGroups) {
+  if (reg.sortingGroups() == 0) {
     k.levels[0] = own;
     k.depth = 1;
     return k;
@@ -36,6 +37,7 @@ SortKey KeyFor(const Object& o, SortLevel own, bool anyGroups) {
   std::array<SortLevel, SortKey::kMaxDepth> groups{};
   int ng = 0;
   for (const Object* p = &o; p; p = p->parent()) {
+    if (!reg.MayHoldGroup(p)) continue;
     if (auto* g = p->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) {
       // Only the outermost kMaxDepth - 1 groups count; deeper nesting sorts by the outer ones.
       if (ng == SortKey::kMaxDepth - 1) std::shift_left(groups.begin(), groups.begin() + ng, 1), --ng;
@@ -48,28 +50,28 @@ SortKey KeyFor(const Object& o, SortLevel own, bool anyGroups) {
 }
 }  // namespace
 
-std::vector<SortedItem> CollectWorldItems(World& w, const Camera* cam) {
+std::vector<SortedItem> CollectWorldItems(World& w, const Camera* cam, WorldItems which) {
   LayerMask mask = cam ? cam->cullingMask : layers::kAll;
   std::vector<SortedItem> items;
   auto reg = RendererRegistry::Of(w);
-  items.reserve(reg->renderers().size() + 4);
-  for (Renderer2D* r : reg->renderers()) {
-    if (!r->visible || !r->isActiveAndEnabled()) continue;
-    const Object& o = r->object();
-    if (!(mask & Layers::Mask(o.layer()))) continue;
-    SortedItem it;
-    it.renderer = r;
-    it.key = KeyFor(o, {r->sortingLayerRank(), r->sortingOrder, r->transform().position().z, r->creationSerial()},
-                    reg->sortingGroups > 0);
-    items.push_back(it);
+  if (which == WorldItems::All) {
+    items.reserve(reg->renderers().size() + 4);
+    for (Renderer2D* r : reg->renderers()) {
+      if (!r->visible || !r->isActiveAndEnabled()) continue;
+      const Object& o = r->object();
+      if (!(mask & Layers::Mask(o.layer()))) continue;
+      SortedItem it;
+      it.renderer = r;
+      it.key = KeyFor(o, {r->sortingLayerRank(), r->sortingOrder, r->transform().position().z, r->creationSerial()}, *reg);
+      items.push_back(it);
+    }
   }
   for (Canvas* c : reg->canvases()) {
     if (!c->isActiveAndEnabled() || !c->isSortingRoot() || c->rootCanvas().isScreenSpace()) continue;
     if (!(mask & Layers::Mask(c->object().layer()))) continue;
     SortedItem it;
     it.canvas = c;
-    it.key = KeyFor(c->object(), {c->sortingLayerRank(), c->sortingOrder, c->transform().position().z, c->creationSerial()},
-                    reg->sortingGroups > 0);
+    it.key = KeyFor(c->object(), {c->sortingLayerRank(), c->sortingOrder, c->transform().position().z, c->creationSerial()}, *reg);
     items.push_back(it);
   }
   std::sort(items.begin(), items.end(), [](const SortedItem& a, const SortedItem& b) { return DrawnBefore(a.key, b.key); });

@@ -34,7 +34,10 @@ struct SortedItem {
   const Canvas* canvas = nullptr;
 };
 
-/// The visible renderers and world-space canvases in drawing order (culled by the camera's mask).
-std::vector<SortedItem> CollectWorldItems(World& w, const Camera* cam);
+enum class WorldItems { All, CanvasesOnly };
+/// The visible renderers and world-space canvases in drawing order (culled by the camera's
+/// mask); CanvasesOnly leaves the renderers out (pointer hits, layout without drawing), which
+/// keeps the canvases in the same order.
+std::vector<SortedItem> CollectWorldItems(World& w, const Camera* cam, WorldItems which = WorldItems::All);
 
 }  // namespace eng
