@@ -54,13 +54,13 @@ eng::Vec2 Ball::ClampFlightVelocity(eng::Vec2 v) {
 
 void Ball::Update() {
   // The pointer follows the phone's rule on every platform: a release shoots only when the
-  // press that began it was outside the UI, and a release over the UI does nothing.
-  bool overUi = eng::Input::IsPointerOverUi();
+  // press that began it was outside the UI, and a release over the UI does nothing. The UI is
+  // asked only at a press or a release: it is a raycast through every canvas.
   if (eng::Input::GetMouseButtonDown(0)) {
-    if (overUi) return;
+    if (eng::Input::IsPointerOverUi()) return;
     touchBegin = true;
   } else if (eng::Input::GetMouseButtonUp(0) && touchBegin) {
-    if (overUi) return;
+    if (eng::Input::IsPointerOverUi()) return;
     touchBegin = false;
     FieldHost* host = FieldHost::Current();
     if (host && !_launched && !setTarget && !host->newBall2 && newBall && !host->gameOver && ShootingStatus()) {
