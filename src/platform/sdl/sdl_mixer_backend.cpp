@@ -10,7 +10,7 @@
 namespace eng {
 
 SdlMixerBackend::~SdlMixerBackend() {
-  if (!open_) return;
+  if (!EnsureOpen()) return;
   Mix_HaltChannel(-1);
   for (auto& [id, c] : chunks_)
     if (c.chunk) Mix_FreeChunk(c.chunk);
@@ -18,31 +18,50 @@ SdlMixerBackend::~SdlMixerBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerBackend::Open() {
-  auto tryOpen = [] {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  };
-  if (!tryOpen()) {
+bool SdlMixerBackend::TryOpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+void SdlMixerBackend::BeginOpen() {
+  if (opening_.joinable() || open_) return;
+  // Only the device attempt runs here; hints and logging stay on the caller's thread.
+  opening_ = std::thread([this] { deviceOpened_ = TryOpenDevice(); });
+}
+
+bool SdlMixerBackend::EnsureOpen() {
+  if (!opening_.joinable()) return open_;
+  opening_.join();
+  if (!deviceOpened_) {
     Log::Warning("No sound device ({}); using the silent dummy audio driver", Mix_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!tryOpen()) {
+    if (!TryOpenDevice()) {
       Log::Warning("Audio could not be opened at all ({}); the game runs silently", Mix_GetError());
       return false;
     }
   }
+  Opened();
+  Log::Debug("Audio open on the {} driver", SDL_GetCurrentAudioDriver());
+  return true;
+}
+
+bool SdlMixerBackend::Open() {
+  BeginOpen();
+  return EnsureOpen();
+}
+
+void SdlMixerBackend::Opened() {
   open_ = true;
   int ch = 0;
   Mix_QuerySpec(&rate_, &format_, &ch);
   channels_ = ch;
   Mix_AllocateChannels(kChannels);
-  return true;
 }
 
-const char* SdlMixerBackend::driver() const {
-  const char* d = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+const char* SdlMixerBackend::driver() {
+  const char* d = EnsureOpen() ? SDL_GetCurrentAudioDriver() : nullptr;
   return d ? d : "none";
 }
 
@@ -72,7 +91,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
 }
 
 int SdlMixerBackend::Start(int sourceId, const AudioClip& clip, float gain, int loops) {
-  if (!open_) return -1;
+  if (!EnsureOpen()) return -1;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
   int ch = Mix_PlayChannel(-1, chunk, loops);
@@ -99,14 +118,14 @@ void SdlMixerBackend::Stop(int sourceId) {
 }
 
 void SdlMixerBackend::SetGain(int sourceId, float gain) {
-  if (!open_) return;
+  if (!EnsureOpen()) return;
   int v = int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
   for (int ch = 0; ch < kChannels; ++ch)
     if (owner_[std::size_t(ch)] == sourceId && Mix_Playing(ch)) Mix_Volume(ch, v);
 }
 
 void SdlMixerBackend::SetPaused(bool paused) {
-  if (!open_) return;
+  if (!EnsureOpen()) return;
   if (paused) Mix_Pause(-1);
   else Mix_Resume(-1);
 }

@@ -3,9 +3,14 @@
 // each source owns the channels it started, so its gain reaches them and Stop halts its main
 // voice. Open() falls back to SDL's dummy audio driver when no device opens, and reports
 // failure only when even that fails (the caller then plays silently).
+//
+// BeginOpen() tries the sound card on a thread of its own: without one, SDL's ALSA driver
+// takes about 100 ms to shut down again (its device watcher sleeps in 100 ms steps), which
+// would otherwise delay the first frame. The first call that needs the device waits for it.
 #include <SDL.h>
 
 #include <cstdint>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -24,8 +29,12 @@ class SdlMixerBackend : public AudioBackend {
 
   /// Opens the device; false when no driver at all could be opened.
   bool Open();
+  /// Starts opening the device in the background; every other call waits for it to finish.
+  void BeginOpen();
+  /// Waits for a BeginOpen to finish (falling back to the dummy driver); true when open.
+  bool EnsureOpen();
   /// The audio driver in use ("pulseaudio", "alsa", "dummy", "disk", ...).
-  const char* driver() const;
+  const char* driver();
 
   void PlayOneShot(int sourceId, const AudioClip& clip, float gain) override;
   void Play(int sourceId, const AudioClip& clip, float gain, bool loop) override;
@@ -42,6 +51,10 @@ class SdlMixerBackend : public AudioBackend {
   };
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   int Start(int sourceId, const AudioClip& clip, float gain, int loops);
+  bool TryOpenDevice();
+  void Opened();
+  std::thread opening_;
+  bool deviceOpened_ = false;  // written by the opening thread, read after joining it
   bool open_ = false;
   int rate_ = 0, channels_ = 0;
   Uint16 format_ = 0;

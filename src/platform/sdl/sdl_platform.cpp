@@ -60,6 +60,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& o) {
   impl->ttf = TTF_Init() == 0;
   if (!impl->ttf) Log::Error("SDL_ttf could not start: {}", TTF_GetError());
   impl->img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (o.audio) {
+    // Opens while the window comes up and the content is made; silent if it cannot open.
+    impl->mixer = std::make_shared<SdlMixerBackend>();
+    impl->mixer->BeginOpen();
+  }
 
   Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
   impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
@@ -84,13 +89,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& o) {
   impl->UpdateScreen();
   impl->render = std::make_shared<SdlRenderBackend>(impl->renderer);
   impl->silent = std::make_shared<NullAudioBackend>();
-  if (o.audio) {
-    auto m = std::make_shared<SdlMixerBackend>();
-    if (m->Open()) impl->mixer = std::move(m);
-  }
   auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
   Log::Debug("SDL platform: video driver {}, renderer {}, audio {}", SDL_GetCurrentVideoDriver(),
-             platform->rendererName(), platform->impl_->mixer ? platform->impl_->mixer->driver() : "off");
+             platform->rendererName(), platform->impl_->mixer ? "opening" : "off");
   return platform;
 }
 
@@ -101,7 +102,7 @@ std::shared_ptr<AudioBackend> SdlPlatform::audioBackend() const {
   return impl_->silent;
 }
 
-bool SdlPlatform::audioOpen() const { return impl_->mixer != nullptr; }
+bool SdlPlatform::audioOpen() const { return impl_->mixer && impl_->mixer->EnsureOpen(); }
 
 std::string SdlPlatform::rendererName() const {
   if (!impl_ || !impl_->renderer) return {};

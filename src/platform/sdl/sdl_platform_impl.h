@@ -15,7 +15,7 @@ struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::shared_ptr<SdlRenderBackend> render;
-  std::shared_ptr<SdlMixerBackend> mixer;  // null when audio is off or failed
+  std::shared_ptr<SdlMixerBackend> mixer;  // null when audio is off; silent when it could not open
   std::shared_ptr<AudioBackend> silent;
   bool minimised = false;
   bool ttf = false, img = false;
