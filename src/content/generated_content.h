@@ -12,9 +12,11 @@ class World;
 
 namespace cub {
 
-/// Every generated picture, painted on first call (tens of milliseconds) and kept.
+/// Every generated picture, made on first call and kept: read from the user cache folder when
+/// a run of the same generators left them there (a few milliseconds), else painted (about a
+/// tenth of a second) and stored there.
 std::shared_ptr<eng::PictureLibrary> GeneratedPictures();
-/// Every synthesised sound, made on first call and kept.
+/// Every synthesised sound, made on first call and kept (cached on disk like the pictures).
 std::shared_ptr<eng::AudioClipLibrary> GeneratedSounds();
 /// Attaches both libraries to the world (World::Service<PictureLibrary>() etc.).
 void AttachGeneratedContent(eng::World& world);

@@ -71,6 +71,13 @@ const fs::path& Device::DataFolder() {
   return d.dataFolder;
 }
 
+fs::path Device::CacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "cubrescue";
+  const fs::path home = HomeFolder();
+  return home.empty() ? fs::path() : home / ".cache" / "cubrescue";
+}
+
 void Device::SetDataFolder(fs::path folder) {
   auto& d = D();
   d.dataFolderOverride = std::move(folder);

@@ -17,6 +17,9 @@ class Device {
   static const std::filesystem::path& DataFolder();
   /// Replaces the data folder (--data-dir); created on first use.
   static void SetDataFolder(std::filesystem::path folder);
+  /// The per-user cache folder for what can be made again: $XDG_CACHE_HOME/cubrescue, else
+  /// ~/.cache/cubrescue; empty when there is no home folder. Not created here.
+  static std::filesystem::path CacheFolder();
 
   /// The device language: the override if set, else from the locale environment.
   static SystemLanguage Language();

@@ -1,0 +1,198 @@
+#include "content/content_cache.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <type_traits>
+
+#include "platform/core/log.h"
+
+namespace cub {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPictureMagic = "cubrescue pictures 1\n";
+constexpr std::string_view kSoundMagic = "cubrescue sounds 1\n";
+constexpr std::uint32_t kMaxEntries = 10000;
+constexpr std::uint64_t kMaxFileBytes = 1ull << 30;  // far above the real size (about 10 MB)
+constexpr int kMaxSide = 8192;
+
+// A fast 64-bit hash of the payload, eight bytes at a time: it tells a damaged file from a
+// good one (it guards against accidents, not against someone forging a cache).
+std::uint64_t Checksum(const char* p, std::size_t n) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ std::uint8_t(p[i])) * 0x100000001B3ull;
+  return h ^ (h >> 32);
+}
+
+class Writer {
+ public:
+  template <class T> void Put(T v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Bytes(&v, sizeof v);
+  }
+  void Text(std::string_view s) {
+    Put(std::uint32_t(s.size()));
+    Bytes(s.data(), s.size());
+  }
+  void Bytes(const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
+  std::string out;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view s) : s_(s) {}
+  template <class T> bool Get(T& v) { return Bytes(&v, sizeof v); }
+  bool Text(std::string& t, std::size_t max = 4096) {
+    std::uint32_t n = 0;
+    if (!Get(n) || n > max || n > s_.size() - at_) return false;
+    t.assign(s_.data() + at_, n);
+    at_ += n;
+    return true;
+  }
+  bool Bytes(void* p, std::size_t n) {
+    if (n > s_.size() - at_) return false;
+    std::memcpy(p, s_.data() + at_, n);
+    at_ += n;
+    return true;
+  }
+  bool done() const { return at_ == s_.size(); }
+
+ private:
+  std::string_view s_;
+  std::size_t at_ = 0;
+};
+
+// The file's payload after its magic, key and checksum are checked; nullopt when it is missing,
+// of another key or damaged.
+std::optional<std::string> ReadPayload(const fs::path& file, std::string_view magic, std::string_view key) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size > kMaxFileBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string all(size, '\0');
+  if (!in.read(all.data(), std::streamsize(size))) return std::nullopt;
+  Reader r(all);
+  std::string m(magic.size(), '\0'), k;
+  std::uint64_t sum = 0;
+  if (!r.Bytes(m.data(), m.size()) || m != magic || !r.Text(k) || k != key || !r.Get(sum)) return std::nullopt;
+  const std::size_t head = magic.size() + 4 + key.size() + 8;
+  if (Checksum(all.data() + head, all.size() - head) != sum) {
+    eng::Log::Debug("The content cache {} is damaged; making it again", file.string());
+    return std::nullopt;
+  }
+  return all.substr(head);
+}
+
+bool WriteFile(const fs::path& file, std::string_view magic, std::string_view key, const std::string& payload) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  Writer w;
+  w.Bytes(magic.data(), magic.size());
+  w.Text(key);
+  w.Put(Checksum(payload.data(), payload.size()));
+  w.out += payload;
+  // A name of our own per process, so two starts writing at once never mix their bytes.
+  const fs::path tmp = file.string() + ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out.write(w.out.data(), std::streamsize(w.out.size())) || !out.flush()) {
+      eng::Log::Debug("Cannot write the content cache {}", tmp.string());
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, file, ec);
+  if (ec) {
+    eng::Log::Debug("Cannot write the content cache {}: {}", file.string(), ec.message());
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<NamedBitmaps> ReadCachedPictures(const fs::path& file, std::string_view key) {
+  auto payload = ReadPayload(file, kPictureMagic, key);
+  if (!payload) return std::nullopt;
+  Reader r(*payload);
+  std::uint32_t count = 0;
+  if (!r.Get(count) || count > kMaxEntries) return std::nullopt;
+  NamedBitmaps out;
+  out.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    std::int32_t w = 0, h = 0;
+    if (!r.Text(name) || !r.Get(w) || !r.Get(h) || w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    eng::Bitmap b(w, h);
+    if (!r.Bytes(b.rgba.data(), b.rgba.size())) return std::nullopt;
+    out.emplace_back(std::move(name), std::move(b));
+  }
+  if (!r.done()) return std::nullopt;
+  return out;
+}
+
+std::optional<NamedSounds> ReadCachedSounds(const fs::path& file, std::string_view key) {
+  auto payload = ReadPayload(file, kSoundMagic, key);
+  if (!payload) return std::nullopt;
+  Reader r(*payload);
+  std::uint32_t count = 0;
+  if (!r.Get(count) || count > kMaxEntries) return std::nullopt;
+  NamedSounds out;
+  out.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    eng::SoundData d;
+    std::int32_t rate = 0, channels = 0;
+    std::uint64_t n = 0;
+    if (!r.Text(name) || !r.Get(rate) || !r.Get(channels) || !r.Get(n)) return std::nullopt;
+    if (channels < 1 || channels > 2 || rate <= 0 || n > kMaxFileBytes / 2) return std::nullopt;
+    d.sampleRate = rate;
+    d.channels = channels;
+    d.samples.resize(std::size_t(n));
+    if (!r.Bytes(d.samples.data(), d.samples.size() * sizeof(std::int16_t))) return std::nullopt;
+    out.emplace_back(std::move(name), std::move(d));
+  }
+  if (!r.done()) return std::nullopt;
+  return out;
+}
+
+bool WriteCachedPictures(const fs::path& file, std::string_view key, const NamedBitmaps& pictures) {
+  Writer w;
+  w.Put(std::uint32_t(pictures.size()));
+  for (const auto& [name, b] : pictures) {
+    w.Text(name);
+    w.Put(std::int32_t(b.width));
+    w.Put(std::int32_t(b.height));
+    w.Bytes(b.rgba.data(), b.rgba.size());
+  }
+  return WriteFile(file, kPictureMagic, key, w.out);
+}
+
+bool WriteCachedSounds(const fs::path& file, std::string_view key, const NamedSounds& sounds) {
+  Writer w;
+  w.Put(std::uint32_t(sounds.size()));
+  for (const auto& [name, d] : sounds) {
+    w.Text(name);
+    w.Put(std::int32_t(d.sampleRate));
+    w.Put(std::int32_t(d.channels));
+    w.Put(std::uint64_t(d.samples.size()));
+    w.Bytes(d.samples.data(), d.samples.size() * sizeof(std::int16_t));
+  }
+  return WriteFile(file, kSoundMagic, key, w.out);
+}
+
+}  // namespace cub
