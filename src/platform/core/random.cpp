@@ -4,12 +4,18 @@
 
 namespace eng {
 namespace {
-std::mt19937_64& Source() { static std::mt19937_64 e{20260101u}; return e; }
+constexpr std::uint64_t kDefaultSeed = 20260101u;
+std::mt19937_64& Source() { static std::mt19937_64 e{kDefaultSeed}; return e; }
+std::uint64_t& LastSeed() { static std::uint64_t s = kDefaultSeed; return s; }
 // Derives floats from raw bits so results are the same with every standard library.
 double Unit53(std::mt19937_64& e) { return double(e() >> 11) * (1.0 / 9007199254740992.0); }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Source().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  LastSeed() = seed;
+  Source().seed(seed);
+}
+std::uint64_t Random::CurrentSeed() { return LastSeed(); }
 std::mt19937_64& Random::Engine() { return Source(); }
 
 int Random::Range(int min, int max) {

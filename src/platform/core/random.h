@@ -10,6 +10,9 @@ class Random {
  public:
   /// Reseeds the process-wide source; a headless run calls this once with --seed.
   static void Seed(std::uint64_t seed);
+  /// The seed last given to Seed (a fixed one before that): what a run's other repeatable
+  /// sources (particle scatter) derive their own seeds from.
+  static std::uint64_t CurrentSeed();
   /// Integer in [min, max), or min when max <= min.
   static int Range(int min, int max);
   /// Float in [min, max].

@@ -3,15 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/random.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/render/draw_list.h"
 
 namespace eng {
 
-ParticleBurst::ParticleBurst() : rng_(0x9E3779B97F4A7C15ull * (creationSerial() + 1)) {}
+namespace {
+std::uint64_t SplitMix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+ParticleBurst::ParticleBurst() = default;
+
+void ParticleBurst::SeedOnce() {
+  if (seeded_) return;
+  seeded_ = true;
+  const std::uint64_t ordinal = RendererRegistry::Of(world())->NextParticleOrdinal();
+  rng_ = SplitMix(Random::CurrentSeed() ^ SplitMix(ordinal));
+  if (rng_ == 0) rng_ = 0x9E3779B97F4A7C15ull;  // xorshift never leaves zero
+}
 
 float ParticleBurst::Rand(MinMax r) {
+  SeedOnce();
   // xorshift64*: cheap, repeatable, and independent of the game's random source.
   rng_ ^= rng_ >> 12;
   rng_ ^= rng_ << 25;

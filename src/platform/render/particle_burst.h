@@ -4,7 +4,9 @@
 // gravity, start size and rotation, colour and size over life, and the stopped state the game
 // polls ("once its particle system has stopped, hide the object"). Particles live in world
 // space. Their scatter comes from a small generator seeded per system, not from the game's
-// random source: effects must not change how a seeded level plays.
+// random source: effects must not change how a seeded level plays. Its seed comes from the
+// run's seed and the system's place among the world's particle systems (in the order they first
+// emit), so the same run draws the same particles, also when a process plays it again.
 #include <cstdint>
 #include <vector>
 
@@ -71,11 +73,13 @@ class ParticleBurst : public Renderer2D {
     float age = 0, life = 1, size = 1, rotation = 0, spin = 0;
   };
   float Rand(MinMax r);
+  void SeedOnce();
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool started_ = false;
   float playTime_ = 0, emitDebt_ = 0;
-  std::uint64_t rng_;
+  std::uint64_t rng_ = 0;
+  bool seeded_ = false;
 };
 
 }  // namespace eng

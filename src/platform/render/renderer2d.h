@@ -64,12 +64,15 @@ class RendererRegistry {
   int sortingGroups() const { return int(groupHolders_.size()); }
   /// False when `o` holds no enabled sorting group (true says only that it may).
   bool MayHoldGroup(const Object* o) const;
+  /// 0, 1, 2, ... for the world's particle systems as they first emit (their seeds).
+  std::uint64_t NextParticleOrdinal() { return particleOrdinal_++; }
   /// The world's registry, made on first use.
   static std::shared_ptr<RendererRegistry> Of(World& w);
  private:
   std::vector<Renderer2D*> list_;
   std::vector<Canvas*> canvases_;
   std::vector<const Object*> groupHolders_;  // one entry per enabled group, a handful at most
+  std::uint64_t particleOrdinal_ = 0;
 };
 
 }  // namespace eng

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
 #include "platform/render/clip_player.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/particle_burst.h"
 #include "platform/render/skeleton_animation.h"
 
@@ -120,6 +122,30 @@ TEST_F(Animation, ParticleBurstStopsWhenItsParticlesHaveLived) {
   EXPECT_FALSE(ps.isStopped());
   ps.Stop(true);
   EXPECT_TRUE(ps.isStopped());
+}
+
+// The scatter of a run's particles follows the run's seed, not how many systems the process
+// made before: a second run in the same process draws the same particles.
+TEST(ParticleSeeds, SameRunSameParticlesOtherSeedOthers) {
+  auto scatter = [](std::uint64_t seed) {
+    eng::Random::Seed(seed);
+    eng::World w;
+    eng::Object& o = w.CreateObject("fx");
+    auto& ps = o.AddComponent<eng::ParticleBurst>();
+    ps.main.burstCount = 8;
+    w.Tick(1.f / 60.f);
+    w.Tick(1.f / 60.f);
+    eng::DrawList out;
+    ps.Emit(out, eng::ViewMapping::ForCamera(nullptr));
+    std::vector<float> xs;
+    for (const auto& c : out.commands())
+      if (auto* d = std::get_if<eng::SpriteDraw>(&c)) xs.push_back(d->quad.dst.x);
+    return xs;
+  };
+  const auto first = scatter(5);
+  ASSERT_EQ(first.size(), 8u);
+  EXPECT_EQ(scatter(5), first);
+  EXPECT_NE(scatter(6), first);
 }
 
 }  // namespace
