@@ -87,30 +87,33 @@ void AimTrace::WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool to
   }
 }
 
-bool AimTrace::Draw(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int num, AimResults& r,
-                    bool roundLevel) {
+namespace {
+// The hit that decides a line: the first wall that is not passed through, or the first bubble.
+bool Decides(const eng::Object& o, int borderLayer, int ballLayer) {
+  if (o.layer() == borderLayer) return o.name() != kGameOverBorder && o.name() != kRoundBorder;
+  return o.layer() == ballLayer;
+}
+}  // namespace
+
+void AimTrace::FollowHits(eng::World& w, AimPoints& points, eng::Vec2 dir, const std::vector<eng::RaycastHit2D>& hits,
+                          int num, AimResults& r, bool roundLevel) {
   const auto i = std::size_t(num);
-  eng::Vec2 dir = (aimPoint - points[0]).Normalized();
-  if (dir == eng::Vec2{}) return false;  // aiming at the launcher itself: no line to cast
   const int borderLayer = LayerNamed("Border");
   const int ballLayer = LayerNamed("Ball");
-  auto hits = eng::Physics2D::LinecastAll(w, points[0], points[0] + dir * kCastLength,
-                                          ~eng::Layers::Mask(LayerNamed("Mesh")));
-  if (hits.empty()) return false;
   for (auto& h : hits) {
     auto* o = h.object();
     if (!o) continue;
     const std::string& name = o->name();
     if (o->layer() == borderLayer && name != kGameOverBorder && name != kRoundBorder) {
       WallStep(w, points, h.point, name == kTopBorder, num, r, roundLevel);
-      return true;
+      return;
     }
     if (o->layer() == ballLayer) {
       if (num == 0) r.reverseMesh[0].reset();
       r.ballOnLine[i] = RefOf(BallOf(h));
       r.touchTheBorder[i] = false;
       points[1] = points[2] = h.point;
-      return true;
+      return;
     }
     // Anything else (the launcher's own bubbles, the catcher, the pass-through borders): the
     // line runs on, shown 10 units long until something further decides it.
@@ -119,6 +122,47 @@ bool AimTrace::Draw(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int nu
     r.touchTheBorder[i] = false;
     points[1] = points[2] = points[0] + dir * kMissLength;
   }
+}
+
+bool AimTrace::Draw(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int num, AimResults& r,
+                    bool roundLevel) {
+  eng::Vec2 dir = (aimPoint - points[0]).Normalized();
+  if (dir == eng::Vec2{}) return false;  // aiming at the launcher itself: no line to cast
+  auto hits = eng::Physics2D::LinecastAll(w, points[0], points[0] + dir * kCastLength,
+                                          ~eng::Layers::Mask(LayerNamed("Mesh")));
+  if (hits.empty()) return false;
+  FollowHits(w, points, dir, hits, num, r, roundLevel);
+  return true;
+}
+
+bool AimTrace::DrawHeld(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int num, AimResults& r,
+                        bool roundLevel) {
+  // Lines 1 and 2 keep a bubble found off a wall by the first call when the second finds none:
+  // only line 0 (which clears it) takes the short way.
+  if (num != 0) {
+    Draw(w, points, aimPoint, num, r, roundLevel);
+    return Draw(w, points, aimPoint, num, r, roundLevel);
+  }
+  eng::Vec2 dir = (aimPoint - points[0]).Normalized();
+  if (dir == eng::Vec2{}) return false;
+  // Both calls cast from the same launcher point the same way and see the same hits. Of the
+  // first call, the second reads only the line's first end (the wall step's side and the top
+  // border's cell search start there); everything else it writes the second writes again.
+  auto hits = eng::Physics2D::LinecastAll(w, points[0], points[0] + dir * kCastLength,
+                                          ~eng::Layers::Mask(LayerNamed("Mesh")));
+  if (hits.empty()) return false;
+  const int borderLayer = LayerNamed("Border");
+  const int ballLayer = LayerNamed("Ball");
+  for (auto& h : hits) {
+    const auto* o = h.object();
+    if (!o) continue;
+    if (Decides(*o, borderLayer, ballLayer)) {
+      points[1] = h.point;
+      break;
+    }
+    points[1] = points[0] + dir * kMissLength;
+  }
+  FollowHits(w, points, dir, hits, num, r, roundLevel);
   return true;
 }
 

@@ -4,12 +4,14 @@
 // which wall, on which bubble or in which top-row cell. DrawLine runs it every frame into the
 // level controller's results (which the flight reads at release); the bot runs it on a copy.
 #include <array>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 namespace eng {
 class World;
+struct RaycastHit2D;
 }
 
 namespace cub {
@@ -48,6 +50,11 @@ class AimTrace {
   /// roundLevel: the level's target is Round (no landing-cell look-up at the top border).
   static bool Draw(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int num, AimResults& r,
                    bool roundLevel);
+  /// The same as two Draw calls in a row (what a finger held still for two frames computes),
+  /// with one cast for line 0: the first call's only lasting effect on the second is the
+  /// line's first end.
+  static bool DrawHeld(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int num, AimResults& r,
+                       bool roundLevel);
   /// The landing cell of a line that reaches the top border: the first empty cell met on the
   /// line from firstPos to endPos (nearest firstPos first), or none.
   static void GetReversSquare(eng::World& w, eng::Vec2 firstPos, eng::Vec2 endPos, int num, AimResults& r);
@@ -63,6 +70,9 @@ class AimTrace {
  private:
   static void WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool topBorder, int num,
                        AimResults& r, bool roundLevel);
+  /// Draw's work on the hits of its cast.
+  static void FollowHits(eng::World& w, AimPoints& points, eng::Vec2 dir,
+                         const std::vector<eng::RaycastHit2D>& hits, int num, AimResults& r, bool roundLevel);
 };
 
 }  // namespace cub

@@ -10,8 +10,10 @@
 #include "play/bot/auto_player.h"
 #include "play/bot/field_model.h"
 #include "play/bot/play_driver.h"
+#include "play/draw_line_trace.h"
 #include "play/mainscript.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "scenarios/play_helpers.h"
 #include "scenarios/scenario.h"
 
@@ -55,6 +57,37 @@ TEST(Bot, WinsLevelTwo) {
   EXPECT_EQ(s.status(), GameState::WinProccess);
   EXPECT_GT(play.shotsFired(), 0);
   EXPECT_TRUE(FieldSettled(s.world()));
+}
+
+// The bot traces each aim point once for what a finger held still for two frames computes:
+// the results must be those of two aim-line computations in a row, for every candidate, on
+// levels with walls, a top border and bubbles in reach.
+TEST(Bot, HeldTraceEqualsTwoAimLineComputations) {
+  for (int level : {5, 13}) {
+    Scenario s(level, 1);
+    ASSERT_TRUE(s.Settle());
+    const eng::Object* box = s.world().Find(Square::kCatapultName);
+    ASSERT_TRUE(box);
+    const eng::Vec2 start = box->transform().position();
+    int walls = 0, bubbles = 0;
+    for (const eng::Vec2& aim : AutoPlayer::Candidates()) {
+      AimPoints twice{start, start + eng::Vec2{0, 5}, start + eng::Vec2{0, 5}}, held = twice;
+      AimResults a, b;
+      const bool round = false;
+      AimTrace::Draw(s.world(), twice, aim, 0, a, round);
+      bool drew = AimTrace::Draw(s.world(), twice, aim, 0, a, round);
+      EXPECT_EQ(AimTrace::DrawHeld(s.world(), held, aim, 0, b, round), drew);
+      EXPECT_EQ(held, twice) << "aim " << aim.x << ", " << aim.y;
+      EXPECT_TRUE(a.ballOnLine[0] == b.ballOnLine[0]);
+      EXPECT_EQ(a.touchTheBorder[0], b.touchTheBorder[0]);
+      EXPECT_EQ(a.collidingPoints[0], b.collidingPoints[0]);
+      EXPECT_TRUE(a.reverseMesh[0] == b.reverseMesh[0]);
+      walls += a.touchTheBorder[0];
+      bubbles += a.ballOnLine[0] && !a.touchTheBorder[0];
+    }
+    EXPECT_GT(walls, 20);
+    EXPECT_GT(bubbles, 20);
+  }
 }
 
 }  // namespace

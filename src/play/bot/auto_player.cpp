@@ -31,8 +31,7 @@ float Value(const FieldModel& m, int landing, const FieldModel::Outcome& o) {
   if (o.popped == 0) v += 2.f * float(o.sameNeighbours) - 3.f;
   const eng::Vec2 at = m.cells()[std::size_t(landing)].pos;
   float nearest = std::numeric_limits<float>::max();
-  for (const auto& c : m.cells())
-    if (c.occupied && c.type == ItemTypes::Cub) nearest = std::min(nearest, eng::Vec2::Distance(c.pos, at));
+  for (const eng::Vec2& cub : m.cubPositions()) nearest = std::min(nearest, eng::Vec2::Distance(cub, at));
   if (nearest < std::numeric_limits<float>::max()) v -= 0.3f * nearest;
   return v;
 }
@@ -88,8 +87,7 @@ eng::Vec2 ContactPoint(eng::Vec2 from, eng::Vec2 target) {
 // which the highest free cell wins, the later of two equally high ones.
 int Snap(const FieldModel& model, int target, eng::Vec2 at) {
   std::vector<int> open = model.Neighbours(target);
-  for (int i = 0; i < int(model.cells().size()); ++i)
-    if (model.cells()[std::size_t(i)].row == 0) open.push_back(i);
+  open.insert(open.end(), model.topRow().begin(), model.topRow().end());
   std::sort(open.begin(), open.end());
   open.erase(std::unique(open.begin(), open.end()), open.end());
   const auto& cells = model.cells();
@@ -121,8 +119,7 @@ int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2
   AimResults r;
   const bool round = LevelData::GetTarget() == TargetType::Round;
   // Twice, as the held pointer computes it before the release.
-  AimTrace::Draw(w, points, aim, 0, r, round);
-  AimTrace::Draw(w, points, aim, 0, r, round);
+  AimTrace::DrawHeld(w, points, aim, 0, r, round);
   if (const Square* top = r.reverseMesh[0].get()) {
     int i = model.IndexOf(top);
     return i >= 0 && !model.cells()[std::size_t(i)].occupied ? i : -1;
@@ -141,13 +138,32 @@ int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2
   return Snap(model, ti, ContactPoint(from, model.cells()[std::size_t(ti)].pos));
 }
 
+std::vector<int> AutoPlayer::Landings(eng::World& w, const FieldModel& model) {
+  std::vector<int> out;
+  out.reserve(Candidates().size());
+  for (const eng::Vec2& aim : Candidates()) out.push_back(PredictLanding(w, model, aim));
+  return out;
+}
+
 AutoPlayer::Choice AutoPlayer::Best(eng::World& w, const FieldModel& model, ItemColor color) {
+  return Best(model, color, Landings(w, model));
+}
+
+AutoPlayer::Choice AutoPlayer::Best(const FieldModel& model, ItemColor color, const std::vector<int>& landings) {
+  // Many aim points land in the same cell: each cell is valued once.
+  std::vector<float> valueOf(model.cells().size());
+  std::vector<bool> valued(model.cells().size(), false);
   Choice best;
-  for (const eng::Vec2& aim : Candidates()) {
-    int landing = PredictLanding(w, model, aim);
+  const auto& aims = Candidates();
+  for (std::size_t i = 0; i < aims.size(); ++i) {
+    const int landing = landings[i];
     if (landing < 0) continue;
-    float v = Value(model, landing, model.Place(landing, color));
-    if (v > best.value) best = {aim, landing, v};
+    if (!valued[std::size_t(landing)]) {
+      valued[std::size_t(landing)] = true;
+      valueOf[std::size_t(landing)] = Value(model, landing, model.Place(landing, color));
+    }
+    const float v = valueOf[std::size_t(landing)];
+    if (v > best.value) best = {aims[i], landing, v};
   }
   if (best.landing < 0) best.aim = {0, kTopAim};  // nothing predictable: straight up
   return best;
@@ -159,15 +175,17 @@ std::optional<PlayCommand> AutoPlayer::Next(eng::World& w) {
   const Square* launcher = ms ? ms->boxCatapults.get() : nullptr;
   const Ball* current = launcher ? launcher->Busy() : nullptr;
   if (!grid || !current) return std::nullopt;
-  FieldModel model = FieldModel::Snapshot(*grid);
-  Choice now = Best(w, model, ColourOf(*current));
+  const FieldModel model = FieldModel::Snapshot(*grid);
+  // Where each aim point lands does not depend on the colour: traced once for both bubbles.
+  const std::vector<int> landings = Landings(w, model);
+  Choice now = Best(model, ColourOf(*current), landings);
 
   const Square* nextBox = ms->boxSeconds.get();
   const Ball* following = nextBox ? nextBox->Busy() : nullptr;
   bool canSwap = following && !swappedSinceShot_ && LevelData::LimitAmount() > 1 && !current->colorBoost &&
                  current->PowerUp() == Powerups::NONE && ColourOf(*following) != ColourOf(*current);
   if (canSwap) {
-    Choice other = Best(w, model, ColourOf(*following));
+    Choice other = Best(model, ColourOf(*following), landings);
     if (other.value > now.value + 3.f) {
       swappedSinceShot_ = true;
       return PlayCommand{PlayCommand::Kind::Swap, {}};

@@ -35,8 +35,12 @@ class AutoPlayer {
   static const std::vector<eng::Vec2>& Candidates();
   /// The cell (index in `model`) a shot aimed at `aim` is predicted to snap into, or -1.
   static int PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2 aim);
-  /// The best candidate for a bubble of `color`.
+  /// The predicted landing cell of every candidate, in Candidates() order.
+  static std::vector<int> Landings(eng::World& w, const FieldModel& model);
+  /// The best candidate for a bubble of `color` (the first of equally good ones).
   static Choice Best(eng::World& w, const FieldModel& model, ItemColor color);
+  /// The same from landings already predicted (Landings).
+  static Choice Best(const FieldModel& model, ItemColor color, const std::vector<int>& landings);
 
  private:
   bool swappedSinceShot_ = false;  // one swap per shot at most, so a refused swap cannot loop

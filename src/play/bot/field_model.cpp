@@ -1,7 +1,6 @@
 #include "play/bot/field_model.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "field/ball.h"
 #include "field/creator_ball.h"
@@ -39,12 +38,30 @@ FieldModel FieldModel::Snapshot(const creatorBall& grid) {
     m.rows_ = std::max(m.rows_, c.row + 1);
     m.cells_.push_back(c);
   }
-  m.index_.assign(std::size_t(m.rows_ * kColumns), -1);
-  for (int i = 0; i < int(m.cells_.size()); ++i) {
-    const Cell& c = m.cells_[std::size_t(i)];
-    if (c.col >= 0 && c.col < kColumns && c.row >= 0) m.index_[std::size_t(c.row * kColumns + c.col)] = i;
-  }
+  m.BuildTables();
   return m;
+}
+
+void FieldModel::BuildTables() {
+  index_.assign(std::size_t(rows_ * kColumns), kNone);
+  for (int i = 0; i < int(cells_.size()); ++i) {
+    const Cell& c = cells_[std::size_t(i)];
+    if (c.col >= 0 && c.col < kColumns && c.row >= 0) index_[std::size_t(c.row * kColumns + c.col)] = i;
+  }
+  neighbours_.assign(cells_.size(), {});
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const Cell& c = cells_[i];
+    const int shift = c.row % 2 == 0 ? -1 : 0;  // the rows above and below start here
+    neighbours_[i] = {IndexOf(c.row, c.col - 1),         IndexOf(c.row, c.col + 1),
+                      IndexOf(c.row - 1, c.col + shift), IndexOf(c.row - 1, c.col + shift + 1),
+                      IndexOf(c.row + 1, c.col + shift), IndexOf(c.row + 1, c.col + shift + 1)};
+    if (c.occupied && c.type == ItemTypes::Cub) cubPositions_.push_back(c.pos);
+    if (c.row == 0) topRow_.push_back(int(i));
+  }
+  const std::size_t n = cells_.size();
+  inGroup_.assign(n, 0);
+  gone_.assign(n, 0);
+  held_.assign(n, 0);
 }
 
 int FieldModel::IndexOf(int row, int col) const {
@@ -57,121 +74,119 @@ int FieldModel::IndexOf(const Square* sq) const {
 }
 
 std::vector<int> FieldModel::Neighbours(int i) const {
-  const Cell& c = cells_[std::size_t(i)];
-  const int shift = c.row % 2 == 0 ? -1 : 0;  // the rows above and below start here
   std::vector<int> out;
-  auto add = [&](int r, int col) {
-    int j = IndexOf(r, col);
-    if (j >= 0) out.push_back(j);
-  };
-  add(c.row, c.col - 1);
-  add(c.row, c.col + 1);
-  for (int r : {c.row - 1, c.row + 1}) {
-    add(r, c.col + shift);
-    add(r, c.col + shift + 1);
-  }
+  for (int j : neighbours_[std::size_t(i)])
+    if (j != kNone) out.push_back(j);
   return out;
 }
 
-std::vector<int> FieldModel::Ring(int i, int radius) const {
-  std::vector<int> out{i};
+void FieldModel::Ring(int i, int radius, std::vector<int>& out) const {
+  out.push_back(i);
   std::vector<bool> seen(cells_.size(), false);
   seen[std::size_t(i)] = true;
-  std::vector<int> frontier{i};
+  std::vector<int> frontier{i}, next;
   for (int step = 0; step < radius; ++step) {
-    std::vector<int> next;
+    next.clear();
     for (int f : frontier)
-      for (int n : Neighbours(f))
-        if (!seen[std::size_t(n)]) {
+      for (int n : neighbours_[std::size_t(f)])
+        if (n != kNone && !seen[std::size_t(n)]) {
           seen[std::size_t(n)] = true;
           out.push_back(n);
           next.push_back(n);
         }
-    frontier = std::move(next);
+    frontier.swap(next);
   }
-  return out;
 }
 
-int FieldModel::CubsLeft() const {
-  return int(std::count_if(cells_.begin(), cells_.end(),
-                           [](const Cell& c) { return c.occupied && c.type == ItemTypes::Cub; }));
+int FieldModel::CubsLeft() const { return int(cubPositions_.size()); }
+
+std::uint32_t FieldModel::NewStamp() const {
+  if (++stamp_ == 0) {  // wrapped: clear every mark once
+    std::fill(inGroup_.begin(), inGroup_.end(), 0);
+    std::fill(gone_.begin(), gone_.end(), 0);
+    std::fill(held_.begin(), held_.end(), 0);
+    stamp_ = 1;
+  }
+  return stamp_;
 }
+
+// Occupied as it would be with the landing cell filled.
+bool FieldModel::Occupied(int k, int landing) const { return k == landing || cells_[std::size_t(k)].occupied; }
 
 FieldModel::Outcome FieldModel::Place(int landing, ItemColor color) const {
   Outcome out;
   if (landing < 0 || cells_[std::size_t(landing)].occupied) return out;
-  std::vector<Cell> cells = cells_;
-  Cell& placed = cells[std::size_t(landing)];
+  // The placed bubble: a plain one of `color` in the landing cell (the cells are not copied;
+  // `at` reads the landing cell as filled).
+  Cell placed = cells_[std::size_t(landing)];
   placed.occupied = true;
   placed.color = color;
   placed.type = ItemTypes::Simple;
   placed.power = Powerups::NONE;
+  auto at = [&](int k) -> const Cell& { return k == landing ? placed : cells_[std::size_t(k)]; };
+  const std::uint32_t mark = NewStamp();
+  const auto& around = neighbours_[std::size_t(landing)];
 
-  std::vector<bool> gone(cells.size(), false);
   // The same-coloured group through the placed bubble.
-  std::vector<int> group{landing};
-  std::vector<bool> inGroup(cells.size(), false);
-  inGroup[std::size_t(landing)] = true;
-  for (std::size_t k = 0; k < group.size(); ++k)
-    for (int n : Neighbours(group[k]))
-      if (!inGroup[std::size_t(n)] && Matches(cells[std::size_t(n)], color)) {
-        inGroup[std::size_t(n)] = true;
-        group.push_back(n);
+  group_.assign(1, landing);
+  inGroup_[std::size_t(landing)] = mark;
+  for (std::size_t k = 0; k < group_.size(); ++k)
+    for (int n : neighbours_[std::size_t(group_[k])])
+      if (n != kNone && inGroup_[std::size_t(n)] != mark && Matches(at(n), color)) {
+        inGroup_[std::size_t(n)] = mark;
+        group_.push_back(n);
       }
-  for (int n : Neighbours(landing))
-    if (Matches(cells[std::size_t(n)], color)) ++out.sameNeighbours;
-  if (group.size() >= 3)
-    for (int g : group) gone[std::size_t(g)] = true;
+  for (int n : around)
+    if (n != kNone && Matches(at(n), color)) ++out.sameNeighbours;
+  auto pop = [&](int k) {
+    if (gone_[std::size_t(k)] == mark) return;
+    gone_[std::size_t(k)] = mark;
+    ++out.popped;
+    if (at(k).type == ItemTypes::Cub) ++out.cubs;
+  };
+  if (group_.size() >= 3)
+    for (int g : group_) pop(g);
 
   // A plain placed bubble sets off the power-up bubbles around it: FIRE clears two rings,
   // TRIPLE one, WATER its row, GROW its column up to the top.
-  for (int n : Neighbours(landing)) {
-    const Cell& c = cells[std::size_t(n)];
+  for (int n : around) {
+    if (n == kNone) continue;
+    const Cell& c = at(n);
     if (!c.occupied || c.power == Powerups::NONE) continue;
     ++out.powerUps;
-    std::vector<int> blast;
+    blast_.clear();
     switch (c.power) {
-      case Powerups::FIRE: blast = Ring(n, 2); break;
-      case Powerups::TRIPLE: blast = Ring(n, 1); break;
+      case Powerups::FIRE: Ring(n, 2, blast_); break;
+      case Powerups::TRIPLE: Ring(n, 1, blast_); break;
       case Powerups::WATER:
-        for (int col = 0; col < kColumns; ++col) blast.push_back(IndexOf(c.row, col));
+        for (int col = 0; col < kColumns; ++col) blast_.push_back(IndexOf(c.row, col));
         break;
       case Powerups::GROW:
-        for (int r = 0; r <= c.row; ++r) blast.push_back(IndexOf(r, c.col));
+        for (int r = 0; r <= c.row; ++r) blast_.push_back(IndexOf(r, c.col));
         break;
       case Powerups::NONE: break;
     }
-    for (int b : blast)
-      if (b >= 0 && cells[std::size_t(b)].occupied && cells[std::size_t(b)].color != ItemColor::Unbreakable)
-        gone[std::size_t(b)] = true;
+    for (int b : blast_)
+      if (b >= 0 && at(b).occupied && at(b).color != ItemColor::Unbreakable) pop(b);
   }
-  for (std::size_t k = 0; k < cells.size(); ++k)
-    if (gone[k]) {
-      ++out.popped;
-      if (cells[k].type == ItemTypes::Cub) ++out.cubs;
-    }
 
   // What still hangs from row 0.
-  std::vector<bool> held(cells.size(), false);
-  std::deque<int> queue;
-  for (std::size_t k = 0; k < cells.size(); ++k)
-    if (cells[k].row == 0 && cells[k].occupied && !gone[k]) {
-      held[k] = true;
-      queue.push_back(int(k));
+  queue_.clear();
+  for (int k : topRow_)
+    if (Occupied(k, landing) && gone_[std::size_t(k)] != mark) {
+      held_[std::size_t(k)] = mark;
+      queue_.push_back(k);
     }
-  while (!queue.empty()) {
-    int k = queue.front();
-    queue.pop_front();
-    for (int n : Neighbours(k))
-      if (!held[std::size_t(n)] && cells[std::size_t(n)].occupied && !gone[std::size_t(n)]) {
-        held[std::size_t(n)] = true;
-        queue.push_back(n);
+  for (std::size_t q = 0; q < queue_.size(); ++q)
+    for (int n : neighbours_[std::size_t(queue_[q])])
+      if (n != kNone && held_[std::size_t(n)] != mark && Occupied(n, landing) && gone_[std::size_t(n)] != mark) {
+        held_[std::size_t(n)] = mark;
+        queue_.push_back(n);
       }
-  }
-  for (std::size_t k = 0; k < cells.size(); ++k)
-    if (cells[k].occupied && !gone[k] && !held[k]) {
+  for (int k = 0; k < int(cells_.size()); ++k)
+    if (Occupied(k, landing) && gone_[std::size_t(k)] != mark && held_[std::size_t(k)] != mark) {
       ++out.dropped;
-      if (cells[k].type == ItemTypes::Cub) ++out.cubs;
+      if (at(k).type == ItemTypes::Cub) ++out.cubs;
     }
   return out;
 }

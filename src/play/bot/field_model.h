@@ -3,6 +3,11 @@
 // them, the neighbourhood of the offset grid, and what a bubble of a colour placed in a cell
 // would pop (its same-coloured group of three or more, plus the power-up bubbles it sets off)
 // and drop (what no longer hangs from row 0 once those are gone).
+//
+// The bot asks Place for hundreds of candidates a decision, so the model is compact: the
+// neighbour table is computed once per snapshot (six slots a cell), and Place works on marks in
+// scratch arrays kept between calls instead of copying the cells.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -50,12 +55,30 @@ class FieldModel {
   Outcome Place(int landing, ItemColor color) const;
   /// Cubs still in the field.
   int CubsLeft() const;
+  /// Where the cubs still in the field are, in cell order.
+  const std::vector<eng::Vec2>& cubPositions() const { return cubPositions_; }
+  /// Indices of the cells of row 0, ascending.
+  const std::vector<int>& topRow() const { return topRow_; }
 
  private:
-  std::vector<int> Ring(int i, int radius) const;
+  static constexpr int kNone = -1;
+  using NeighbourSlots = std::array<int, 6>;  // in Neighbours' order, kNone for a missing one
+  void BuildTables();
+  bool Occupied(int k, int landing) const;
+  void Ring(int i, int radius, std::vector<int>& out) const;
+  /// A fresh stamp for the scratch marks: a mark equal to it is set.
+  std::uint32_t NewStamp() const;
+
   std::vector<Cell> cells_;
   std::vector<int> index_;  // row * kColumns + col -> cell, -1 for none
+  std::vector<NeighbourSlots> neighbours_;
+  std::vector<eng::Vec2> cubPositions_;
+  std::vector<int> topRow_;
   int rows_ = 0;
+  // Scratch for Place (one model is used by one thread).
+  mutable std::vector<std::uint32_t> inGroup_, gone_, held_;
+  mutable std::vector<int> group_, queue_, blast_;
+  mutable std::uint32_t stamp_ = 0;
 };
 
 }  // namespace cub
