@@ -123,51 +123,44 @@ bool WriteFile(const fs::path& file, std::string_view magic, std::string_view ke
   return true;
 }
 
-}  // namespace
-
-std::optional<NamedBitmaps> ReadCachedPictures(const fs::path& file, std::string_view key) {
-  auto payload = ReadPayload(file, kPictureMagic, key);
+// The entries of a cache file, each read by `one` (false: the file is damaged).
+template <class Entry, class ReadOne>
+std::optional<std::vector<std::pair<std::string, Entry>>> ReadEntries(const fs::path& file, std::string_view magic,
+                                                                      std::string_view key, ReadOne one) {
+  auto payload = ReadPayload(file, magic, key);
   if (!payload) return std::nullopt;
   Reader r(*payload);
   std::uint32_t count = 0;
   if (!r.Get(count) || count > kMaxEntries) return std::nullopt;
-  NamedBitmaps out;
-  out.reserve(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    std::string name;
-    std::int32_t w = 0, h = 0;
-    if (!r.Text(name) || !r.Get(w) || !r.Get(h) || w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
-    eng::Bitmap b(w, h);
-    if (!r.Bytes(b.rgba.data(), b.rgba.size())) return std::nullopt;
-    out.emplace_back(std::move(name), std::move(b));
-  }
+  std::vector<std::pair<std::string, Entry>> out(count);
+  for (auto& [name, entry] : out)
+    if (!r.Text(name) || !one(r, entry)) return std::nullopt;
   if (!r.done()) return std::nullopt;
   return out;
 }
 
+}  // namespace
+
+std::optional<NamedBitmaps> ReadCachedPictures(const fs::path& file, std::string_view key) {
+  return ReadEntries<eng::Bitmap>(file, kPictureMagic, key, [](Reader& r, eng::Bitmap& b) {
+    std::int32_t w = 0, h = 0;
+    if (!r.Get(w) || !r.Get(h) || w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return false;
+    b = eng::Bitmap(w, h);
+    return r.Bytes(b.rgba.data(), b.rgba.size());
+  });
+}
+
 std::optional<NamedSounds> ReadCachedSounds(const fs::path& file, std::string_view key) {
-  auto payload = ReadPayload(file, kSoundMagic, key);
-  if (!payload) return std::nullopt;
-  Reader r(*payload);
-  std::uint32_t count = 0;
-  if (!r.Get(count) || count > kMaxEntries) return std::nullopt;
-  NamedSounds out;
-  out.reserve(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    std::string name;
-    eng::SoundData d;
+  return ReadEntries<eng::SoundData>(file, kSoundMagic, key, [](Reader& r, eng::SoundData& d) {
     std::int32_t rate = 0, channels = 0;
     std::uint64_t n = 0;
-    if (!r.Text(name) || !r.Get(rate) || !r.Get(channels) || !r.Get(n)) return std::nullopt;
-    if (channels < 1 || channels > 2 || rate <= 0 || n > kMaxFileBytes / 2) return std::nullopt;
+    if (!r.Get(rate) || !r.Get(channels) || !r.Get(n)) return false;
+    if (channels < 1 || channels > 2 || rate <= 0 || n > kMaxFileBytes / 2) return false;
     d.sampleRate = rate;
     d.channels = channels;
     d.samples.resize(std::size_t(n));
-    if (!r.Bytes(d.samples.data(), d.samples.size() * sizeof(std::int16_t))) return std::nullopt;
-    out.emplace_back(std::move(name), std::move(d));
-  }
-  if (!r.done()) return std::nullopt;
-  return out;
+    return r.Bytes(d.samples.data(), d.samples.size() * sizeof(std::int16_t));
+  });
 }
 
 bool WriteCachedPictures(const fs::path& file, std::string_view key, const NamedBitmaps& pictures) {
