@@ -20,10 +20,13 @@ eng::World*& Home() {
 
 const eng::ResetOnNewProcess kReset{"UiManager", [] { UiManager::Reset(); }};
 
-// A copy of a template, named like the template's own root (no copy suffix).
+// A copy of a template, named like the template's own root (no copy suffix), placed in its
+// parent as the template places it (at the parent's origin), not at the world's origin.
 eng::Object* Copy(eng::World& w, std::string_view path, eng::Object* parent) {
   eng::Object* o = w.Instantiate(path, {}, 0, parent);
   if (!o) return nullptr;
+  o->transform().SetLocalPosition({});
+  o->transform().SetLocalRotation(0);
   std::string name = o->name();
   if (name.ends_with(eng::World::kCloneSuffix)) name.resize(name.size() - eng::World::kCloneSuffix.size());
   o->SetName(std::move(name));

@@ -62,9 +62,11 @@ TEST_F(UiManagerTest, FirstOpenBuildsThePanelUnderItsCanvasAndLaterOpensReuseIt)
 
 TEST_F(UiManagerTest, ACanvasAlreadyInTheSceneIsUsed) {
   auto& own = eng::ui::MakeCanvas(world, "CanvasMenu", {540, 960});
+  own.transform().SetPosition({270, 480, 0});  // a screen canvas sits over the screen's middle
   eng::Object* notice = UiManager::Instance().OpenUi(UiTag::NoticeLittle);
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->parent(), &own.object());
+  EXPECT_EQ(notice->transform().localPosition(), (eng::Vec3{0, 0, 0})) << "in the canvas's middle, not at the world's origin";
 }
 
 TEST_F(UiManagerTest, NeverOpenedTagsGiveNothingAndDeleteForgetsAPanel) {
