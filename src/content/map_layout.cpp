@@ -31,11 +31,32 @@ class Scatter {
   std::uint32_t state_;
 };
 
-float DistanceToPath(const std::vector<eng::Vec2>& samples, eng::Vec2 p) {
-  float best = 1e9f;
-  for (eng::Vec2 s : samples) best = std::min(best, (s - p).SqrLength());
-  return std::sqrt(best);
-}
+// Points along the path in bands of height, so the distance from a point to the path looks at
+// the nearby bands only (the layout stays linear in the number of levels).
+class PathBands {
+ public:
+  PathBands(const std::vector<eng::Vec2>& samples, float bottom) : bottom_(bottom) {
+    for (eng::Vec2 s : samples) {
+      const std::size_t band = Band(s.y);
+      if (band >= bands_.size()) bands_.resize(band + 1);
+      bands_[band].push_back(s);
+    }
+  }
+  /// The distance to the path, or `reach` when the path is farther than that.
+  float Distance(eng::Vec2 p, float reach) const {
+    float best = reach * reach;
+    const int lo = int(std::floor((p.y - reach - bottom_) / kBand)), hi = int(std::floor((p.y + reach - bottom_) / kBand));
+    for (int b = std::max(lo, 0); b <= hi && b < int(bands_.size()); ++b)
+      for (eng::Vec2 s : bands_[std::size_t(b)]) best = std::min(best, (s - p).SqrLength());
+    return std::sqrt(best);
+  }
+
+ private:
+  static constexpr float kBand = 1;
+  std::size_t Band(float y) const { return std::size_t(std::max(0.f, std::floor((y - bottom_) / kBand))); }
+  float bottom_;
+  std::vector<std::vector<eng::Vec2>> bands_;
+};
 
 }  // namespace
 
@@ -90,13 +111,14 @@ MapLayout BuildMapLayout(int levels) {
     if (!nearRiver(at.y, 2.2f)) m.props.push_back({"map_hill", at, sc.Range(1.2f, 1.6f), !left});
   }
   std::vector<MapProp> plants;
+  const PathBands bands(samples, bottom);
   const float cell = 1.9f;
   for (float y = bottom + 0.6f; y < top - 0.3f; y += cell)
     for (float x = -half + 0.5f; x < half - 0.3f; x += cell) {
       const eng::Vec2 at{x + sc.Range(0, cell * 0.8f), y + sc.Range(0, cell * 0.8f)};
       const float roll = sc.Next();
       if (roll < 0.45f) continue;  // clearings
-      if (DistanceToPath(samples, at) < kPathClearance || nearRiver(at.y, kRiverClearance)) continue;
+      if (bands.Distance(at, kPathClearance) < kPathClearance || nearRiver(at.y, kRiverClearance)) continue;
       if ((at - m.home).Length() < 2.2f) continue;
       const char* picture = roll < 0.68f ? "map_tree" : (roll < 0.84f ? "map_pine" : "map_bush");
       plants.push_back({picture, at, sc.Range(1.1f, 1.5f), sc.Next() < 0.5f});

@@ -263,19 +263,20 @@ bool AnyPanelOpen(const eng::World&) {
 
 void BuildMap(eng::World& w) {
   MapCamera::SetPanelOpenQuery(AnyPanelOpen);
-  const MapLayout m = BuildMapLayout(CountLevels());
+  const int levels = CountLevels();
+  const MapLayout m = BuildMapLayout(levels);
   eng::Camera& cam = BuildCamera(w, m);
   w.CreateObject("GameEvent").AddComponent<GameEvent>();
   BuildBackdrop(w, m);
   BuildHome(w, m);
   BuildClouds(w, m);
-  for (std::size_t i = 0; i < m.markers.size(); ++i) BuildMarker(w, int(i + 1), m.markers[i], int(i + 1));
+  for (int i = 0; i < levels; ++i) BuildMarker(w, i + 1, m.markers[std::size_t(i)], i + 1);
   WaypointsMover& mover = BuildCharacter(w, m);
 
   eng::Object& mapObj = w.CreateObject("LevelsMap");
   auto& map = mapObj.AddComponent<LevelsMap>();
   map.IsGenerated = true;
-  map.Count = int(m.markers.size());
+  map.Count = levels;
   map.WaypointsMover = mover.ref<WaypointsMover>();
   map.MapCamera = cam.object().GetComponent<MapCamera>()->ref<MapCamera>();
   map.TranslationType = TranslationType::Walk;

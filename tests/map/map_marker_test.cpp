@@ -68,5 +68,20 @@ TEST_F(MapTest, OneMarkerPerLevelNumberedInOrderAlongThePath) {
   }
 }
 
+TEST_F(MapTest, ALevelFileLaidOverTheAssetsAddsAMarker) {
+  const std::filesystem::path overlay = std::filesystem::temp_directory_path() /
+                                        ("cubrescue-map-levels-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(overlay / "Levels");
+  int shipped = 0;
+  while (eng::Assets::Find("Levels/" + std::to_string(shipped + 1))) ++shipped;
+  std::filesystem::copy_file(*eng::Assets::Find("Levels/1"), overlay / "Levels" / (std::to_string(shipped + 1) + ".txt"));
+  eng::Assets::SetRoots({overlay});
+  LevelsMap& map = MapScene();
+  EXPECT_EQ(int(map.GetMapLevels().size()), shipped + 1);
+  ASSERT_NE(map.GetLevel(shipped + 1), nullptr);
+  EXPECT_TRUE(map.GetLevel(shipped + 1)->IsLocked);
+  std::filesystem::remove_all(overlay);
+}
+
 }  // namespace
 }  // namespace cub::test
