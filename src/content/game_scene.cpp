@@ -61,8 +61,10 @@ constexpr float kHudWidth = 8.4f;    // a little wider than the field
 constexpr float kHudHeight = kTopBarHeight;  // visible part; the band reaches kHudOverTop above the top
 constexpr float kHudOverTop = 0.3f;
 constexpr float kWorldCanvasScale = 0.01f;  // world-space canvases: 100 canvas units per world unit
+constexpr eng::Color kTextOutline{0.08f, 0.14f, 0.3f, 0.9f};  // around the counters' texts
 // The backdrop (pictures at 100 pixels per unit, scaled to these sizes).
 constexpr eng::Vec2 kSkySize{8, 16};
+constexpr float kSkyOverlap = 0.06f;          // sky pictures overlap their neighbours by this
 constexpr float kBleed = 0.1f;               // the sky reaches this far above the top of the view
 constexpr int kBackdropCopies = 3;          // sky pictures on each side of the middle one
 constexpr float kMeadowTop = -2.5f;         // the meadow picture's top edge
@@ -203,9 +205,14 @@ void BuildLauncher(eng::World& w, GameSceneRefs& r) {
   r.canvasFwd = &WorldCanvas(w, "CanvasFwd", nullptr, kCanvasFwd, {160, 110}, "UI", 0);
   eng::Object& label = Child(w, "MovesLabel", r.canvasFwd, {0, 34, 0});
   BoldTextOn(label, "Moves", 24, {160, 30}, eng::TextAnchor::MiddleCenter).color = eng::Color::Hex(0xFFF3D6);
+  // Outlined, so that it reads on the light sky low on the screen as on the meadow.
+  auto& labelOutline = label.AddComponent<eng::Outline>();
+  labelOutline.effectColor = kTextOutline;
+  labelOutline.effectDistance = {3, -3};
   eng::Object& moves = Child(w, "Moves", r.canvasFwd, {0, -12, 0});
   r.moves = &BoldTextOn(moves, "", 56, {160, 64}, eng::TextAnchor::MiddleCenter);
   r.moves->color = eng::Color::White();
+  // The count's outline comes on with the ten-moves warning (the flow wiring switches it on).
   moves.AddComponent<eng::Outline>().SetEnabled(false);
 
   r.canvasScore = &WorldCanvas(w, "CanvasScore", nullptr, {0, 0, 0}, {770, 1400}, "Effects", 10);
@@ -385,7 +392,8 @@ void BuildBackdrop(eng::World& w) {
   for (int i = -kBackdropCopies; i <= kBackdropCopies; ++i) {
     eng::Object& copy = layer("Sky", &sky, "game_sky", 1);
     copy.transform().SetLocalPosition({float(i) * kSkySize.x, kViewTop + kBleed - kSkySize.y / 2, 10});
-    copy.transform().SetLocalScale({kSkySize.x / 2.56f, kSkySize.y / 5.12f, 1});
+    // A little wider than their spacing: neighbours overlap, and no seam shows between them.
+    copy.transform().SetLocalScale({(kSkySize.x + kSkyOverlap) / 2.56f, kSkySize.y / 5.12f, 1});
   }
   eng::Object& ground = layer("Ground", nullptr, "game_ground", 2);
   ground.transform().SetLocalPosition({0, kMeadowTop - kMeadowSize.y - kGroundSize.y / 2 + 0.1f, 10});
