@@ -6,6 +6,12 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/sdl_platform.h"
+#ifdef __EMSCRIPTEN__
+#include "app/report.h"
+#include "platform/storage/settings.h"
+#include "platform/web/web_frame_loop.h"
+#include "platform/web/web_page_state.h"
+#endif
 
 namespace cub {
 namespace {
@@ -31,6 +37,32 @@ int Capture(eng::SdlPlatform* platform, eng::World& world, const LoopSettings& s
 }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page owns the loop: one frame per animation frame, then back to the
+// browser. The page can read the game's state (the report's fields) at any time.
+int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSettings& s) {
+  if (s.screenshot) eng::Log::Warning("A page takes no screenshot: the browser captures the canvas");
+  eng::web::SetPageStateProvider([&world] { return RunReportJson(CollectRunReport(world)); });
+  // A hidden page gets no frames and may never come back: the game hears of the pause now
+  // (it stores its goods then), and the stored settings are written as at a desktop exit.
+  eng::web::OnPageHidden([&platform, &world] {
+    platform.PumpEvents(world);
+    eng::Settings::Save();
+  });
+  eng::web::RunFrameLoop(
+      [&platform, &world, &s, last = platform.Now(), frame = std::uint64_t{0}]() mutable {
+        double now = platform.Now();
+        if (platform.PumpEvents(world).quit || eng::Device::QuitRequested()) return false;
+        float dt = s.frames ? kFixedFrame : float(std::clamp(now - last, 0.0, 0.25));
+        last = now;
+        world.Tick(dt);
+        platform.Present();
+        return !(s.frames && ++frame >= *s.frames);
+      },
+      // A page is not closed by the game: when the game quits, what it stored is written.
+      [] { eng::Settings::Save(); });
+}
+#else
 int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSettings& s) {
   const bool fixed = s.frames.has_value();
   double last = platform.Now();
@@ -57,6 +89,7 @@ int RunWindowLoop(eng::SdlPlatform& platform, eng::World& world, const LoopSetti
   }
   return 0;
 }
+#endif
 
 int RunHeadlessLoop(eng::World& world, eng::SdlPlatform* platform, const LoopSettings& s) {
   eng::HeadlessDriver driver(world, kFixedFrame);

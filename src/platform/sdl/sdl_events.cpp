@@ -57,7 +57,8 @@ PumpResult SdlPlatform::PumpEvents(World& world) {
             Device::SetFocused(false);
             world.SendApplicationFocus(false);
             break;
-          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(p, world, true); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN: SetPaused(p, world, true); break;  // a hidden page, too
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN: SetPaused(p, world, false); break;
           default: break;

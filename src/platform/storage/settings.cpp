@@ -1,7 +1,7 @@
 #include "platform/storage/settings.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -43,11 +43,17 @@ T Get(std::string_view key, T def) {
   return def;
 }
 
+std::uint32_t Bits(float f) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);  // std::bit_cast is missing from the browser build's library
+  return u;
+}
+
 // Bit equality for floats, so that -0 replaces 0 and a NaN does not always count as a change.
 bool Same(const Value& a, const Value& b) {
   const float* fa = std::get_if<float>(&a);
   const float* fb = std::get_if<float>(&b);
-  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  if (fa && fb) return Bits(*fa) == Bits(*fb);
   return a == b;
 }
 

@@ -1,11 +1,12 @@
 #include "platform/storage/settings_codec.h"
 
-#include <charconv>
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 namespace eng::settings_codec {
@@ -15,24 +16,24 @@ using nlohmann::json;
 
 // A float as the double whose shortest text is the float's shortest text, so the file reads
 // "0.1" and not "0.10000000149011612".
+// The shortest texts come from fmt and are read back with the C library's correctly rounded
+// strtod/strtof (the program never changes the C locale), because the browser build's library
+// has no floating-point to_chars/from_chars; both builds write the same bytes.
 json FloatToJson(float f) {
   if (std::isnan(f)) return "nan";
   if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
-  char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-  double d = 0;
-  std::from_chars(buf, end, d);
-  return d;
+  const std::string text = fmt::format("{}", f);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 // Back through the double's shortest text: narrowing the double directly is off by one unit
 // for a few floats (7.038531e-26 is one), where the double lands on a midpoint between floats.
 std::optional<float> FloatFromJson(const json& v) {
   if (v.is_number()) {
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v.get<double>()).ptr;
-    float f = 0;
-    if (std::from_chars(buf, end, f).ec != std::errc()) return std::nullopt;  // out of float range
+    const double d = v.get<double>();
+    const std::string text = fmt::format("{}", d);
+    const float f = std::strtof(text.c_str(), nullptr);
+    if (std::isinf(f) || (f == 0 && d != 0)) return std::nullopt;  // out of float range
     return f;
   }
   if (!v.is_string()) return std::nullopt;

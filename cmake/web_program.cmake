@@ -1,0 +1,63 @@
+# The browser program, included after the game's libraries are defined: the web platform
+# module, the page, the preloaded data and the link settings of cubrescue.html.
+set(web_dir "${CMAKE_SOURCE_DIR}/src/platform/web")
+file(GLOB web_srcs CONFIGURE_DEPENDS "${web_dir}/*.cpp")
+add_library(cr_web STATIC ${web_srcs})
+target_include_directories(cr_web PUBLIC "${CMAKE_SOURCE_DIR}/src")
+target_link_libraries(cr_web PUBLIC cr_core)
+
+# Sources whose desktop libraries the browser does not have, left out of their modules (the
+# web module provides the same interfaces).
+function(cr_web_drop_sources target regex)
+  if(TARGET ${target})
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs EXCLUDE REGEX "${regex}")
+    set_property(TARGET ${target} PROPERTY SOURCES ${srcs})
+  endif()
+endfunction()
+cr_web_drop_sources(cr_net "curl_")
+
+target_link_libraries(cubrescue PRIVATE cr_web)
+set_target_properties(cubrescue PROPERTIES SUFFIX ".html")
+
+# The page's data: the text assets and the fonts, at the paths the desktop build reads them
+# from, so that no game code knows it runs in a browser. The Chinese font is cut down to the
+# characters the game's texts use (the whole face is about 5 MB).
+set(font_dir "${CMAKE_BINARY_DIR}/web-fonts")
+set(zh_font "${font_dir}/wqy-microhei-subset.ttf")
+file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*" "${CMAKE_SOURCE_DIR}/src/*.cpp")
+add_custom_command(
+  OUTPUT "${zh_font}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${font_dir}"
+  COMMAND python3 "${CMAKE_SOURCE_DIR}/cmake/web_font_text.py" "${font_dir}/chars.txt"
+          "${CMAKE_SOURCE_DIR}/assets" "${CMAKE_SOURCE_DIR}/src"
+  COMMAND pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0
+          "--text-file=${font_dir}/chars.txt" "--output-file=${zh_font}" --layout-features=* --drop-tables+=FFTM
+  DEPENDS ${text_sources} "${CMAKE_SOURCE_DIR}/cmake/web_font_text.py"
+  COMMENT "Cutting the Chinese font down to the game's characters")
+add_custom_target(cubrescue_web_fonts DEPENDS "${zh_font}")
+add_dependencies(cubrescue cubrescue_web_fonts)
+
+set(dejavu /usr/share/fonts/truetype/dejavu)
+set(web_link_options
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf"
+  "SHELL:--preload-file ${zh_font}@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+  "SHELL:--shell-file ${web_dir}/shell.html"
+  "SHELL:--pre-js ${web_dir}/web_storage.js"
+  -lidbfs.js
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sFETCH=1
+  -sMINIFY_HTML=0
+  -sEXPORTED_FUNCTIONS=_main,_cubrescue_page_state,_cubrescue_frame_stats,_cubrescue_page_hidden
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # SDL built from source calls these JavaScript helpers; without them SDL_Init never returns.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web_library_funcs.json")
+target_link_options(cubrescue PRIVATE ${web_link_options})
+set_property(TARGET cubrescue APPEND PROPERTY LINK_DEPENDS
+  "${web_dir}/shell.html" "${web_dir}/web_storage.js" "${zh_font}")
+# The assets folder is read by the linker; a change there must link again.
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+set_property(TARGET cubrescue APPEND PROPERTY LINK_DEPENDS ${asset_files})
