@@ -4,7 +4,7 @@ set(web_dir "${CMAKE_SOURCE_DIR}/src/platform/web")
 file(GLOB web_srcs CONFIGURE_DEPENDS "${web_dir}/*.cpp")
 add_library(cr_web STATIC ${web_srcs})
 target_include_directories(cr_web PUBLIC "${CMAKE_SOURCE_DIR}/src")
-target_link_libraries(cr_web PUBLIC cr_core)
+target_link_libraries(cr_web PUBLIC cr_core cr_net cr_storage)
 
 # Sources whose desktop libraries the browser does not have, left out of their modules (the
 # web module provides the same interfaces).
@@ -16,6 +16,12 @@ function(cr_web_drop_sources target regex)
   endif()
 endfunction()
 cr_web_drop_sources(cr_net "curl_")
+cr_web_drop_sources(cr_host "host_worker\\.cpp$")
+foreach(user cr_host cr_services)
+  if(TARGET ${user})
+    target_link_libraries(${user} PUBLIC cr_web)
+  endif()
+endforeach()
 
 target_link_libraries(cubrescue PRIVATE cr_web)
 set_target_properties(cubrescue PROPERTIES SUFFIX ".html")
@@ -52,7 +58,7 @@ set(web_link_options
   -sFETCH=1
   -sMINIFY_HTML=0
   -sEXPORTED_FUNCTIONS=_main,_cubrescue_page_state,_cubrescue_frame_stats,_cubrescue_page_hidden
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   # SDL built from source calls these JavaScript helpers; without them SDL_Init never returns.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web_library_funcs.json")
 target_link_options(cubrescue PRIVATE ${web_link_options})

@@ -6,13 +6,21 @@
 #include "config/game_config_manager.h"
 #include "config/singleton_component.h"
 #include "platform/host/host_sdks.h"
-#include "platform/net/curl_http_backend.h"
 #include "platform/net/http.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_http_backend.h"
+#else
+#include "platform/net/curl_http_backend.h"
+#endif
 
 namespace cub {
 
 void StartServices(eng::World& world) {
+#ifdef __EMSCRIPTEN__
+  eng::Http::SetBackend(std::make_shared<eng::web::FetchHttpBackend>());  // the browser's own
+#else
   eng::Http::SetBackend(std::make_shared<eng::CurlHttpBackend>());
+#endif
   eng::Http::Install(world);
   SingletonWorld::Bind(&world);
   LevelEventTracking::Install();

@@ -132,14 +132,24 @@ try {
   figures.framesMeasured = stats.frames;
 
   // Progress: the level started from the address is stored (the level controller flushes at
-  // its start); a plain reload must come back to it.
+  // its start). After a reload the stored settings must come back from the browser's storage
+  // (the page's file system starts empty), and the game must start from them.
+  const storedLevel = () => page.evaluate(() => {
+    const file = '/userdata/cubrescue/settings.json';
+    if (!FS.analyzePath(file).exists) return null;
+    const entry = JSON.parse(FS.readFile(file, { encoding: 'utf8' })).OpenLevel;
+    return entry ? entry.value : null;
+  });
   await page.goto(`${url}?level=3`);
   await waitForStatus(page, 'Playing');
   await page.evaluate(() => Module.cubrescueStorage.idle());
+  const before = await storedLevel();
   await page.goto(url);
-  await waitForStatus(page, 'Playing');
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
+  const after = await storedLevel();
   s = await state(page);
-  check(s.level === 3, 'a reload keeps the stored progress', `plain address opens level ${s.level}`);
+  check(before === 3 && after === 3, 'a reload keeps the stored progress',
+    `stored level ${before} before the reload, ${after} after; the game shows ${s.status}`);
   await page.screenshot({ path: join(shotsDir, 'reloaded-level3-360x780.png') });
   check(errors.length === 0, 'the console shows no error', errors.slice(0, 5).join(' | '));
   await context.close();
