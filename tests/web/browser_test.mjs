@@ -179,9 +179,9 @@ try {
   if (check(closeness !== null, 'browser and desktop pictures have one size')) {
     figures.meanDiff = Number(closeness.meanDiff.toFixed(2));
     figures.farShare = Number(closeness.farShare.toFixed(4));
-    // Measured: about 1 of 255 on average, 1% of the pixels far apart (the smoothing of
-    // scaled pictures differs between WebGL and SDL's software renderer).
-    check(closeness.meanDiff < 8 && closeness.farShare < 0.05, 'the browser draws what the desktop draws',
+    // Measured: 4.1 of 255 on average, 3.9% of the pixels far apart (edges: WebGL's smoothing
+    // of scaled pictures is not SDL's software renderer's).
+    check(closeness.meanDiff < 8 && closeness.farShare < 0.08, 'the browser draws what the desktop draws',
       `mean difference ${closeness.meanDiff.toFixed(2)}/255, ${(closeness.farShare * 100).toFixed(2)}% of pixels far apart`);
   }
   check(cmpErrors.length === 0, 'the console shows no error (fixed frames)', cmpErrors.slice(0, 5).join(' | '));

@@ -266,6 +266,27 @@ void DevServer::Route() {
   s.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (res.status == 404) log_->Append({{"path", req.path}, {"status", 404}, {"verdict", "unknown"}});
   });
+
+  // The browser build of the game is a page served from another loopback port: its GETs need
+  // the page's origin allowed. Only loopback origins are, and no credentials.
+  s.set_post_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    const std::string origin = req.get_header_value("Origin");
+    if (IsLoopbackOrigin(origin)) {
+      res.set_header("Access-Control-Allow-Origin", origin);
+      res.set_header("Vary", "Origin");
+    }
+  });
+}
+
+bool IsLoopbackOrigin(std::string_view origin) {
+  for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    if (origin.substr(0, host.size()) != host) continue;
+    const std::string_view rest = origin.substr(host.size());
+    if (rest.empty()) return true;
+    return rest.size() >= 2 && rest.size() <= 6 && rest[0] == ':' &&
+           rest.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  }
+  return false;
 }
 
 bool WriteGameOverlay(const std::filesystem::path& dir, const std::filesystem::path& baseZendra,

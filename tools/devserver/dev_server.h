@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,10 @@ class DevServer {
   std::condition_variable stallWake_;
   bool stopping_ = false;
 };
+
+/// True for "http://127.0.0.1", "http://localhost" and "http://[::1]", each with an optional
+/// port: the origins of a page served on this machine, whose requests get a CORS allowance.
+bool IsLoopbackOrigin(std::string_view origin);
 
 /// Writes <dir>/Configs/Zendra.json and <dir>/Configs/AppConfig.json: the game's own assets with
 /// their URLs pointed at server (files owner-only, they hold the signing key).
