@@ -70,11 +70,12 @@ eng::Vec2 MapCamera::ScreenToWorld(eng::Vec2 screen) const {
 }
 
 void MapCamera::Update() {
-  if (eng::Input::IsPointerOverUi()) return;
+  // The markers' switch follows the menus every frame, also while the finger is on a widget
+  // (a menu opened under the finger would otherwise leave it on); the drag stops at widgets.
   LevelsMap* map = LevelsMap::Instance();
   const bool menuOpen = AnyMenuOpen(world());
   if (map) map->IsClickEnabled = !menuOpen;
-  if (menuOpen) return;
+  if (menuOpen || eng::Input::IsPointerOverUi()) return;
   if (map && !map->ScrollingEnabled) return;
   HandleTouch();
 }

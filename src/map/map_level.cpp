@@ -62,7 +62,8 @@ void MapLevel::Update() {
   const eng::Vec2 point = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
   const bool over = Contains(point);
   if (eng::Input::GetMouseButtonDown(0)) {
-    if (over) {
+    // A press on a widget (a panel, a button over the map) is the widget's, never the marker's.
+    if (over && !eng::Input::IsPointerOverUi()) {
       pressed_ = true;
       pressScreen_ = screen;
       ScaleBy(ClickScale);

@@ -1,7 +1,8 @@
 #pragma once
 // One level marker on the map: its number, lock and stars, the point on the path where the
 // character stands, and the touch feedback (a little larger under the pointer, smaller while
-// pressed). A release over the marker reports the click to the map.
+// pressed). A release over the marker reports the click to the map; a press that lands on a
+// widget over the marker belongs to the widget.
 #include <string>
 
 #include "platform/core/component.h"

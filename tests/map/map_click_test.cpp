@@ -9,6 +9,10 @@
 #include "map_fixture.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/render/button.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/render/rect_transform.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_tag.h"
 
@@ -110,6 +114,28 @@ TEST_F(MapClicks, NothingReactsWhileAMenuIsOpen) {
   Frames(1);
   TapLevel(1);
   EXPECT_EQ(selected, std::vector<int>{1});
+}
+
+TEST_F(MapClicks, AButtonOverAMarkerTakesTheTapAlone) {
+  LevelsMap& map = MapScene();
+  Listen();
+  // A screen-wide button of some overlay (a HUD, a banner) lying over the markers.
+  eng::Object& hud = world->CreateObject("Hud");
+  auto& canvas = hud.AddComponent<eng::Canvas>();
+  canvas.sortingOrder = 5;
+  eng::RectOf(hud);
+  eng::Object& widget = world->CreateObject("Cover", &hud);
+  eng::RectOf(widget).Stretch();
+  widget.AddComponent<eng::Image>();
+  auto& button = widget.AddComponent<eng::Button>();
+  int clicks = 0;
+  button.onClick.Subscribe([&] { ++clicks; });
+  Frames(1);
+  TapLevel(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(selected.empty());
+  EXPECT_FALSE(Walking());
+  EXPECT_TRUE(map.IsClickEnabled) << "no menu is open: the markers take taps elsewhere";
 }
 
 TEST_F(MapClicks, ADragThatStartsOnAMarkerIsNoClick) {

@@ -21,6 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/ui_events.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
 
@@ -42,6 +43,7 @@ class MapTest : public ::testing::Test {
     ClockManager::Install(*world);
     driver = std::make_unique<eng::HeadlessDriver>(*world, kFrame);
     driver->InstallInput();
+    eng::UiEventSystem::Install(*world);
   }
   void TearDown() override {
     world->Shutdown();
