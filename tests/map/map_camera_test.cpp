@@ -99,5 +99,19 @@ TEST_F(MapTest, AFlingStopsAtTheEndOfTheMap) {
   EXPECT_NEAR(view.x, mc.Bounds.x, 1e-3f);
 }
 
+TEST_F(MapTest, AResizedWindowKeepsTheWholeWidthAndTheViewInside) {
+  LevelsMap& map = MapScene();
+  MapCamera& mc = *map.MapCamera;
+  for (auto [w, h] : {std::pair{1080, 2340}, std::pair{900, 900}, std::pair{1280, 720}, std::pair{540, 960}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    eng::Screen::SetResolution(w, h);
+    Frames(2);
+    const eng::Rect view = mc.Camera->VisibleWorldRect();
+    EXPECT_NEAR(view.w, mc.Bounds.w, 1e-3f) << "the map's width fills the screen";
+    EXPECT_GE(view.y, mc.Bounds.y - 1e-3f);
+    EXPECT_LE(view.y + view.h, mc.Bounds.y + mc.Bounds.h + 1e-3f);
+  }
+}
+
 }  // namespace
 }  // namespace cub::test

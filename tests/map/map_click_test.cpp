@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/map/register_list_in_map.h"
+#include "flow/scenes_loader.h"
 #include "map/map_camera.h"
 #include "map/waypoints_mover.h"
 #include "map_fixture.h"
@@ -78,6 +79,21 @@ TEST_F(MapClicks, ALockedMarkerRaisesNothingAndTheWalkIsRefused) {
   EXPECT_EQ(map.CharacterLevel->Number, 3);
   TapLevel(1);
   EXPECT_EQ(map.CharacterLevel->Number, 1) << "an open level is reached at once";
+}
+
+TEST_F(MapClicks, ReachingALevelWithASceneOpensItBehindTheMask) {
+  LevelsMap& map = MapScene();
+  std::vector<int> reached;
+  LevelsMap::LevelReached.Subscribe([&](const LevelReachedEventArgs& a) { reached.push_back(a.Number); });
+  map.GetLevel(2)->SceneName = "game";
+  map.TeleportToLevel(1, true);
+  EXPECT_TRUE(reached.empty()) << "a quiet teleport reaches nothing";
+  map.TeleportToLevel(2, false);
+  EXPECT_EQ(reached, std::vector<int>{2});
+  ASSERT_NE(ScenesLoader::Live(), nullptr);
+  EXPECT_TRUE(ScenesLoader::Live()->_loading) << "the switch to the level's scene has begun";
+  for (int i = 0; i < 120 && world->activeScene() != "game"; ++i) Frames(1);
+  EXPECT_EQ(world->activeScene(), "game");
 }
 
 TEST_F(MapClicks, WithConfirmationTheClickIsReportedButTheCharacterStays) {
