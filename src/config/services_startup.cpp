@@ -15,12 +15,15 @@
 
 namespace cub {
 
-void StartServices(eng::World& world) {
+void StartServices(eng::World& world, std::shared_ptr<eng::HttpBackend> http) {
+  if (!http) {
 #ifdef __EMSCRIPTEN__
-  eng::Http::SetBackend(std::make_shared<eng::web::FetchHttpBackend>());  // the browser's own
+    http = std::make_shared<eng::web::FetchHttpBackend>();  // the browser's own
 #else
-  eng::Http::SetBackend(std::make_shared<eng::CurlHttpBackend>());
+    http = std::make_shared<eng::CurlHttpBackend>();
 #endif
+  }
+  eng::Http::SetBackend(std::move(http));
   eng::Http::Install(world);
   SingletonWorld::Bind(&world);
   LevelEventTracking::Install();

@@ -1,16 +1,19 @@
 #pragma once
 // The outside services (HTTP, back-end client, remote configuration, analytics) joined to the
 // game: started once the world is ready, stopped after it has shut down.
+#include <memory>
+
 namespace eng {
+class HttpBackend;
 class World;
-}
+}  // namespace eng
 
 namespace cub {
 
-/// HTTP over libcurl polled each frame; the singletons bound to world; the level events followed;
+/// HTTP polled each frame (over libcurl unless another backend is given: a browser's, a test's); the singletons bound to world; the level events followed;
 /// the configuration manager created (it reports the start, registers or logs in, starts
 /// analytics, requests the remote configuration). Without a server the game plays offline.
-void StartServices(eng::World& world);
+void StartServices(eng::World& world, std::shared_ptr<eng::HttpBackend> http = nullptr);
 /// After the world's shutdown: the stand-in SDKs finish writing and the HTTP backend goes.
 void StopServices();
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLevel = 10;  // about 22 s of play: four or five configuration attempts
+constexpr int kLevel = 10;  // about 12 s of play: two or three configuration attempts
 
 struct FaultCase {
   const char* name;

@@ -26,6 +26,7 @@
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/host/host_sdks.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/screen.h"
 #include "platform/storage/assets.h"
@@ -115,7 +116,7 @@ void StackRun::StopServer() {
   if (server_) server_->Stop();
 }
 
-void StackRun::StartGame(int level) {
+void StackRun::StartGame(int level, std::shared_ptr<eng::HttpBackend> http) {
   EndGame();
   FreshProcess();
   eng::Random::Seed(1);
@@ -133,7 +134,7 @@ void StackRun::StartGame(int level) {
   driver_ = std::make_unique<eng::HeadlessDriver>(*world_, 1.f / 60.f);
   driver_->InstallInput();
   cub::RegisterGameContent();
-  cub::StartServices(*world_);
+  cub::StartServices(*world_, std::move(http));
   if (level > 0) {
     auto bot = std::make_shared<cub::AutoPlayer>();
     play_ = std::make_unique<cub::PlayDriver>(*world_, [bot](eng::World& w) { return bot->Next(w); });

@@ -15,6 +15,7 @@
 #include "dev_server.h"
 
 namespace eng {
+class HttpBackend;
 class World;
 class HeadlessDriver;
 }  // namespace eng
@@ -40,8 +41,9 @@ class StackRun {
   void StopServer();
 
   /// One start of the game: a fresh process (settings read back from the data folder), the
-  /// services started; level > 0 also loads that shipped level with the bot playing it.
-  void StartGame(int level = 0);
+  /// services started (over http, libcurl when null); level > 0 also loads that shipped level
+  /// with the bot playing it.
+  void StartGame(int level = 0, std::shared_ptr<eng::HttpBackend> http = nullptr);
   /// The end of that start: the world shut down, the services stopped (the SDKs finish writing).
   void EndGame();
 
