@@ -10,7 +10,8 @@ namespace cub {
 
 inline constexpr std::size_t kMaxServiceAssetBytes = 256 * 1024;
 
-/// The asset's text, or nullopt (a warning) when it is missing or larger than the cap.
+/// The asset's text, or nullopt (a log line naming it) when it is missing, unreadable or
+/// larger than the cap.
 std::optional<std::string> LoadServiceAsset(std::string_view path);
 
 }  // namespace cub

@@ -8,6 +8,7 @@
 #include "config/app_config.h"
 #include "config/game_utils.h"
 #include "config/main_thread_dispatcher.h"
+#include "config/service_assets.h"
 #include "config/services_fixture.h"
 #include "platform/core/registry.h"
 
@@ -61,6 +62,13 @@ TEST_F(ServiceUtilities, TheShippedConfigurationAssetsRead) {
     EXPECT_NE(e->configURL.find("{1}"), std::string::npos);
     EXPECT_FALSE(e->talkingDataKey.empty());
   }
+}
+
+TEST_F(ServiceUtilities, AnOversizedAssetIsNotRead) {
+  WriteAsset("Configs/Zendra", std::string(cub::kMaxServiceAssetBytes + 1, ' ') + "{}");
+  eng::LogCapture log;
+  EXPECT_FALSE(cub::LoadServiceAsset("Configs/Zendra"));
+  EXPECT_TRUE(log.Contains("Configs/Zendra"));
 }
 
 TEST_F(ServiceUtilities, AMissingOrBrokenAssetGivesAnEmptyRecordWithALogLine) {

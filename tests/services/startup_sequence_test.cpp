@@ -2,6 +2,7 @@
 // on every start, the signature checked by the server, the A/B pick kept, and no secret in any
 // log line or in the events file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "backend/account_record.h"
 #include "config/config_manager.h"
@@ -55,6 +56,11 @@ TEST(StartupSequence, RegistersOnceThenLogsInOnEveryStartAndTheServerAcceptsTheS
                                            "client.starts.php", "local.login.php"}));
   EXPECT_EQ(Verdict(run, "local.login.php", 1), "login");
   run.EndGame();
+
+  // The record is in a settings file only its owner can read.
+  struct stat st{};
+  ASSERT_EQ(::stat((run.dataDir() / "settings.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 
   // No secret anywhere a developer or a crash report could see it.
   const std::string password = record->password.reveal();
