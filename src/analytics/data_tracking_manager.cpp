@@ -59,7 +59,7 @@ void DataTrackingManager::Init(const AppConfig& appConfig) {
 }
 
 void DataTrackingManager::initPlugins() {
-  firebasePlugin_ = eng::OpenHostClass(eng::kAnalyticsPluginClass, eng::HostSdks::Events());
+  firebasePlugin_ = eng::OpenHostClass(eng::kAnalyticsPluginClass);
   if (firebasePlugin_) firebasePlugin_->CallStatic("init", {eng::HostArg("UnityPlayerActivity")});
 }
 

@@ -93,12 +93,12 @@ TEST(StartupSequence, TheDrawPicksTheAlternativeAndTheStoredLabelKeepsIt) {
   ASSERT_TRUE(run.RunUntil(ConfigLoaded));
   EXPECT_EQ(cub::ConfigManager<cub::GameConfig>::Instance().GetConfig().userLabel, "A");
   EXPECT_EQ(cub::keys::userLabel.Get(), "A");
-  // The analytics user property reports the label stored by the previous start.
+  run.EndGame();
+  // The analytics user property reported the label stored by the previous start.
   bool property = false;
   for (const auto& e : run.Events())
     if (e.value("call", "") == "setUserProperty") property = e["args"][0] == "A";
   EXPECT_TRUE(property);
-  run.EndGame();
 }
 
 TEST(StartupSequence, AnAlternativeWithoutALabelIsStoredAsDefault) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/host/events_file.h"
+#include "platform/host/host_sdks.h"
 #include "platform/host/host_worker.h"
 #include "platform/net/md5.h"
 
@@ -16,8 +17,8 @@ nlohmann::json ArgsJson(const std::vector<HostArg>& args) {
   return out;
 }
 
-// The analytics plugin: what it is given is recorded from its worker thread, as the Java side
-// hands events to its own thread.
+// The analytics plugin: what it is given is recorded from the host's thread, as the Java side
+// hands events to a thread of its own.
 class AnalyticsPlugin : public HostClass {
  public:
   explicit AnalyticsPlugin(std::shared_ptr<EventsFile> file) : file_(std::move(file)) {}
@@ -36,19 +37,18 @@ class AnalyticsPlugin : public HostClass {
     } else {
       line["args"] = ArgsJson(args);
     }
-    worker_.Post([file = file_, line = std::move(line)]() mutable { file->Append(std::move(line)); });
+    HostSdks::HostThread().Post([file = file_, line = std::move(line)]() mutable { file->Append(std::move(line)); });
   }
 
  private:
   std::string name_{kAnalyticsPluginClass};
   std::shared_ptr<EventsFile> file_;
-  HostWorker worker_;
 };
 
 }  // namespace
 
-std::shared_ptr<HostClass> OpenHostClass(std::string_view className, std::shared_ptr<EventsFile> file) {
-  if (className == kAnalyticsPluginClass) return std::make_shared<AnalyticsPlugin>(std::move(file));
+std::shared_ptr<HostClass> OpenHostClass(std::string_view className) {
+  if (className == kAnalyticsPluginClass) return std::make_shared<AnalyticsPlugin>(HostSdks::Events());
   Log::Warning("Host class not found: {}", className);
   return nullptr;
 }

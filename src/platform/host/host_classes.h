@@ -10,8 +10,6 @@
 
 namespace eng {
 
-class EventsFile;
-
 /// A Java argument: a string, or null.
 using HostArg = std::optional<std::string>;
 
@@ -28,8 +26,9 @@ class HostClass {
 /// "setUserProperty" (value, property name). Calls are recorded in the events file.
 inline constexpr std::string_view kAnalyticsPluginClass = "cn.qantu.plugin.FirebasePlugin";
 
-/// Opens a host class by name; null for a class the stand-in host does not have.
-std::shared_ptr<HostClass> OpenHostClass(std::string_view className, std::shared_ptr<EventsFile> file);
+/// Opens a host class by name; null for a class the stand-in host does not have. Its calls are
+/// recorded in the events file from the host's thread (HostSdks::HostThread).
+std::shared_ptr<HostClass> OpenHostClass(std::string_view className);
 
 /// Settings.Secure.getString(resolver, name): "android_id" gives a 16-hex-digit identifier of the
 /// installation, derived from deviceId (stable across starts); other names give "".

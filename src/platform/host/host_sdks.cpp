@@ -6,6 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/host/attribution_sdk.h"
 #include "platform/host/events_file.h"
+#include "platform/host/host_worker.h"
 #include "platform/host/usage_analytics_sdk.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ struct SdkState {
   std::shared_ptr<EventsFile> events;
   std::unique_ptr<UsageAnalyticsSdk> analytics;
   std::unique_ptr<AttributionSdk> attribution;
+  std::unique_ptr<HostWorker> host;
 };
 
 SdkState& S() {
@@ -51,9 +53,15 @@ AttributionSdk& HostSdks::Attribution() {
   return *S().attribution;
 }
 
+HostWorker& HostSdks::HostThread() {
+  if (!S().host) S().host = std::make_unique<HostWorker>();
+  return *S().host;
+}
+
 void HostSdks::Shutdown() {
   S().analytics.reset();  // each worker runs what is queued before it joins
   S().attribution.reset();
+  S().host.reset();
   S().events.reset();
 }
 

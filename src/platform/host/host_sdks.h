@@ -8,6 +8,7 @@ namespace eng {
 
 class AttributionSdk;
 class EventsFile;
+class HostWorker;
 class UsageAnalyticsSdk;
 
 class HostSdks {
@@ -17,6 +18,8 @@ class HostSdks {
   static std::shared_ptr<EventsFile> Events();
   static UsageAnalyticsSdk& Analytics();
   static AttributionSdk& Attribution();
+  /// The thread the host's own classes (host_classes.h) do their work on.
+  static HostWorker& HostThread();
   /// Finishes every SDK's queued work and discards them (normal exit, tests).
   static void Shutdown();
 };
