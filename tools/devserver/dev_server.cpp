@@ -131,11 +131,17 @@ bool DevServer::Start() {
   }
 
   server_ = std::make_unique<httplib::Server>();
+  // Address reuse only: httplib's default also sets SO_REUSEPORT, which would let a second
+  // server share the port (and split the requests) instead of being told it is taken.
+  server_->set_socket_options([](int sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   Route();
   port_ = options_.port ? (server_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                         : server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) {
-    std::fprintf(stderr, "devserver: cannot bind 127.0.0.1:%d\n", options_.port);
+    std::fprintf(stderr, "devserver: cannot bind 127.0.0.1:%d (is another server on it?)\n", options_.port);
     return false;
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
