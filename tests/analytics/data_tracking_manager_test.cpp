@@ -9,6 +9,7 @@
 #include "economy/stored_keys.h"
 #include "flow/game_event.h"
 #include "flow/event_register.h"
+#include "platform/host/events_file.h"
 
 namespace {
 
@@ -113,6 +114,22 @@ TEST_F(DataTrackingTest, TheLevelStatusesSendTheLevelEvents) {
     sent.push_back(e["event"].get<std::string>());
   }
   EXPECT_EQ(sent, (std::vector<std::string>{"GameStart", "OutOfMoves", "GameOver", "GameStart", "GameWin"}));
+}
+
+TEST_F(DataTrackingTest, ABigEventsFileIsSetAsideAtTheNextStart) {
+  {
+    std::ofstream big(EventsPath(), std::ios::binary);
+    big << std::string(eng::EventsFile::kRotateBytes + 1, 'x');
+  }
+  eng::HostSdks::Shutdown();
+  eng::HostSdks::SetEventsFile(EventsPath());
+  cub::DataTrackingManager::Instance()->trackEvent("EnterGame");
+  const auto events = Events();
+  ASSERT_EQ(events.size(), 1u) << "a new file began";
+  EXPECT_EQ(events[0]["event"], "EnterGame");
+  auto old = EventsPath();
+  old += ".old";
+  EXPECT_EQ(std::filesystem::file_size(old), eng::EventsFile::kRotateBytes + 1);
 }
 
 }  // namespace

@@ -11,7 +11,14 @@
 
 namespace eng {
 
-EventsFile::EventsFile(std::filesystem::path path) : path_(std::move(path)) {}
+EventsFile::EventsFile(std::filesystem::path path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (std::filesystem::file_size(path_, ec) > kRotateBytes && !ec) {
+    auto old = path_;
+    old += ".old";
+    std::filesystem::rename(path_, old, ec);
+  }
+}
 
 void EventsFile::Append(nlohmann::json line) {
   using namespace std::chrono;

@@ -1,7 +1,9 @@
 #pragma once
 // "events.jsonl" in the data folder: what the stand-in SDKs would have sent, one JSON object a
 // line, so a developer (and a test) can see it. Lines are appended whole, from any thread; the
-// file is readable by its owner only.
+// file is readable by its owner only. It does not grow without end: a file over kRotateBytes
+// when the game starts becomes "events.jsonl.old" (replacing the one before) and a new one begins.
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
@@ -13,6 +15,7 @@ namespace eng {
 class EventsFile {
  public:
   static constexpr std::string_view kFileName = "events.jsonl";
+  static constexpr std::uintmax_t kRotateBytes = 4u << 20;
 
   explicit EventsFile(std::filesystem::path path);
   const std::filesystem::path& path() const { return path_; }
