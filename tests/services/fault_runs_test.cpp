@@ -6,11 +6,12 @@
 
 #include "config/config_manager.h"
 #include "config/game_config.h"
+#include "platform/core/world.h"
 #include "stack_run.h"
 
 namespace {
 
-constexpr int kLevel = 10;  // about 12 s of play: two or three configuration attempts
+constexpr int kLevel = 10;  // about 12 s of play
 
 struct FaultCase {
   const char* name;
@@ -32,9 +33,11 @@ TEST_P(FaultRun, TheLevelPlaysToItsEndAndTheConfigurationIsRetried) {
 
   auto& manager = cub::ConfigManager<cub::GameConfig>::Instance();
   EXPECT_FALSE(manager.configLoaded()) << "a bad answer is never a loaded configuration";
-  const double played = double(frames) / 60.0;
-  EXPECT_GE(manager.attempts(), int(played / 5.0)) << "retried every 5 s over " << played << " s of play";
-  EXPECT_LE(manager.attempts(), int(played / 5.0) + 1);
+  // The game goes on after the level: a third attempt comes after two waits of 5 s of game time
+  // (however long the host takes over each failing transfer).
+  ASSERT_TRUE(run.RunUntil([&] { return manager.attempts() >= 3; }, 60));
+  EXPECT_GE(run.world().time().time, 2 * 5.0);
+  EXPECT_FALSE(manager.configLoaded());
   run.EndGame();
 }
 
