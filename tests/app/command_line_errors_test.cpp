@@ -92,6 +92,7 @@ const Case kCases[] = {
     {"MissingAssetsFolder", "--assets-dir {dir}/no-such-folder", 2, "cubrescue: --assets-dir \""},
     {"ScreenshotInAMissingFolder", "--screenshot {dir}/no-such-folder/x.png", 2, "cubrescue: --screenshot \""},
     {"ScreenshotOverAFolder", "--screenshot {dir}", 2, "cubrescue: --screenshot \""},
+    {"ShotsNamingAFolder", "--level 1 --shots {dir}", 2, "cubrescue: shots file "},
     {"UnknownOption", "--bogus", 2, "cubrescue: The following argument was not expected: --bogus"},
 };
 
