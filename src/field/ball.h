@@ -38,6 +38,7 @@ namespace cub {
 struct ItemKind;
 class Square;
 class bouncer;
+class FieldHost;
 
 class Ball;
 /// A list of bubbles that may outlive some of them (groups, neighbour lists, runs).
@@ -89,6 +90,8 @@ class Ball : public eng::Component {
 
   // ---- Matching and connectivity.
   BallList nearBalls;        // touching bubbles, at most 8, rebuilt by ConnectNearBalls
+  std::uint64_t scanControlMark = 0;  // floating scan: in the host's controlArray (FieldHost)
+  std::uint64_t scanPathMark = 0;     // floating scan: on the walk list
   bool colorBoost = false;   // rainbow bubble: matches every colour, needs one partner
   bool falling = false;      // detached and falling
   bool isTarget = false;     // holds a cub that counts for the level target
@@ -196,8 +199,13 @@ class Ball : public eng::Component {
   void DestroyMatchColors();
   /// Rebuilds nearBalls from the bubbles within 0.5 of this one.
   void ConnectNearBalls();
-  /// Whether this bubble hangs from the top border (b: the visited list of the walk).
+  /// Whether this bubble hangs from the top border. b is the floating scan's walk list (only
+  /// this walk adds to it or empties it, after BeginFloatingScan).
   bool CheckNearestBall(BallList& b);
+  /// Starts a floating scan: controlArray and the walk list read as empty.
+  static void BeginFloatingScan(FieldHost& host);
+  /// In the host's controlArray (known to hang from the top) during a scan.
+  bool KnownToHang(const FieldHost& host) const;
   /// Detaches the bubble and lets it fall (once).
   void StartFall();
   /// "light" and "cloud" neighbours react to the placed bubble.

@@ -113,23 +113,36 @@ void Ball::ConnectNearBalls() {
     if (b != this && nearBalls.size() < kMaxNear) nearBalls.push_back(b->ref<Ball>());
 }
 
+bool Ball::KnownToHang(const FieldHost& host) const { return scanControlMark == host.controlMark; }
+
+void Ball::BeginFloatingScan(FieldHost& host) {
+  host.controlArray.clear();
+  ++host.controlMark;
+  ++host.pathMark;
+}
+
 bool Ball::CheckNearestBall(BallList& b) {
   FieldHost* host = FieldHost::Current();
   if (!host) return false;
   eng::Object* top = host->TopBorder.get();
   bool atTop = top && top->transform().position().y - position().y <= kHangsFromTop;
-  if (atTop || Holds(host->controlArray, this)) {
-    for (auto& v : b)
-      if (v && !Holds(host->controlArray, v.get())) host->controlArray.push_back(v);
+  if (atTop || KnownToHang(*host)) {
+    for (auto& r : b)
+      if (Ball* v = r.get(); v && !v->KnownToHang(*host)) {
+        v->scanControlMark = host->controlMark;
+        host->controlArray.push_back(r);
+      }
     b.clear();
+    ++host->pathMark;
     return true;
   }
   b.push_back(ref<Ball>());
+  scanPathMark = host->pathMark;
   for (auto& nr : nearBalls) {
     Ball* n = nr.get();
     if (!n || n->object().layer() != eng::layers::kBall) continue;
     float d = Distance(*this, *n);
-    if (d <= 0 || d > kTouching || Holds(b, n)) continue;
+    if (d <= 0 || d > kTouching || n->scanPathMark == host->pathMark) continue;
     if (n->CheckNearestBall(b)) return true;
   }
   return false;

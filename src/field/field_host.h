@@ -51,6 +51,10 @@ class FieldHost {
   eng::Ref<Ball> lauchingBall;      // the bubble in the launcher box
   eng::Ref<eng::Object> newBall;    // the bubble in flight; empty: no shot in progress
   BallList controlArray;            // floating scan: bubbles known to hang from the top
+  // Floating scan: a bubble is in controlArray while its scanControlMark equals controlMark,
+  // and on the scan's walk list while its scanPathMark equals pathMark (bumping a mark empties
+  // its list at once), so "is it in the list" is one compare and the scan stays linear.
+  std::uint64_t controlMark = 1, pathMark = 1;
   float dropDownTime = 0;           // game time after which cells are re-bound once; 0: none
   bool isPaused = false;            // scene
   bool gameOver = false;            // scene

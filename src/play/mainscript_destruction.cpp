@@ -317,11 +317,11 @@ eng::Co mainscript::SeekAndDestroyAloneBall() {
   std::vector<eng::Ref<Ball>> listed;
   for (eng::Object* o : world().FindGameObjectsWithTag("Ball"))
     if (Ball* b = o->GetComponent<Ball>()) listed.push_back(b->ref<Ball>());
-  controlArray.clear();
+  Ball::BeginFloatingScan(*this);
   BallList floating;
   for (auto& r : listed) {
     Ball* b = r.get();
-    if (!b || Holds(controlArray, b) || b->nearBalls.size() > kMaxNearForScan || b->falling || b->enabled()) continue;
+    if (!b || b->KnownToHang(*this) || b->nearBalls.size() > kMaxNearForScan || b->falling || b->enabled()) continue;
     b->CheckNearestBall(floating);
     if (!floating.empty()) FallBalls(floating);
   }
