@@ -51,12 +51,17 @@ void Canvas::FitToScreen() {
 }
 
 namespace {
+// out null: only the rectangles are placed (a frame that is not drawn).
 void Collect(const Object& o, float alpha, bool blocks, bool interactable, bool isRoot,
-             std::vector<Canvas::Entry>& out) {
+             std::vector<Canvas::Entry>* out) {
   if (o.IsDestroyed() || !o.activeInHierarchy()) return;
   if (!isRoot)
     if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting) return;
   if (auto* r = o.GetComponent<RectTransform>(); r && r->parentRect()) r->Sync();
+  if (!out) {
+    for (Transform* t : o.transform().children()) Collect(t->object(), alpha, blocks, interactable, false, nullptr);
+    return;
+  }
   for (auto* g : o.GetComponents<CanvasGroup>()) {
     if (!g->enabled()) continue;
     alpha *= g->alpha;
@@ -64,14 +69,19 @@ void Collect(const Object& o, float alpha, bool blocks, bool interactable, bool 
     interactable = interactable && g->interactable;
   }
   for (auto* g : o.GetComponents<Graphic>())
-    if (g->enabled()) out.push_back({g, alpha, blocks, interactable});
+    if (g->enabled()) out->push_back({g, alpha, blocks, interactable});
   for (Transform* t : o.transform().children()) Collect(t->object(), alpha, blocks, interactable, false, out);
 }
 }  // namespace
 
 void Canvas::CollectGraphics(std::vector<Entry>& out) const {
   if (!isActiveAndEnabled()) return;
-  Collect(object(), 1, true, true, isSortingRoot(), out);
+  Collect(object(), 1, true, true, isSortingRoot(), &out);
+}
+
+void Canvas::LayOutRects() const {
+  if (!isActiveAndEnabled()) return;
+  Collect(object(), 1, true, true, isSortingRoot(), nullptr);
 }
 
 void Canvas::OnEnable() {

@@ -64,6 +64,8 @@ class Canvas : public Component, public SortingPlace {
   /// The active widgets of this canvas in drawing order; canvases that sort on their own are
   /// left out (they are items of their own). Also lays out the rectangles on the way.
   void CollectGraphics(std::vector<Entry>& out) const;
+  /// What CollectGraphics does to the rectangles, without collecting anything.
+  void LayOutRects() const;
 
  private:
   std::weak_ptr<RendererRegistry> registry_;

@@ -65,15 +65,9 @@ void RenderSystem::BuildFrame(DrawList& out) {
 void RenderSystem::LayOut() {
   std::vector<Canvas*> screenCanvases = ScreenCanvasesInOrder(world_);
   for (Canvas* c : screenCanvases) c->FitToScreen();
-  std::vector<Canvas::Entry> scratch;
-  for (const SortedItem& it : CollectWorldItems(world_, Camera::main(world_), WorldItems::CanvasesOnly)) {
-    scratch.clear();
-    it.canvas->CollectGraphics(scratch);
-  }
-  for (Canvas* c : screenCanvases) {
-    scratch.clear();
-    c->CollectGraphics(scratch);
-  }
+  for (const SortedItem& it : CollectWorldItems(world_, Camera::main(world_), WorldItems::CanvasesOnly))
+    it.canvas->LayOutRects();
+  for (Canvas* c : screenCanvases) c->LayOutRects();
 }
 
 void RenderSystem::Draw() {
