@@ -1,4 +1,8 @@
-// The --shots reader (app/shot_script.h): a file it accepts gives commands with their lines.
+// The --script / --shots reader (app/shot_script.h): a refusal names its line; what it accepts
+// is safe to play: commands in file order, aim points finite and inside the world (Box2D aborts
+// on a position that is infinite as a float), waits within their bound.
+#include <cmath>
+
 #include "app/shot_script.h"
 #include "fuzz_support.h"
 
@@ -19,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& c : *commands) {
     Require(c.line > previous, "commands in file order, each with its line");
     previous = c.line;
+    if (c.kind == cub::ShotCommand::Kind::Aim) {
+      Require(std::isfinite(c.point.x) && std::isfinite(c.point.y), "finite aim points");
+      Require(c.point.x >= cub::kAimWorldMin.x && c.point.x <= cub::kAimWorldMax.x &&
+                  c.point.y >= cub::kAimWorldMin.y && c.point.y <= cub::kAimWorldMax.y,
+              "aim points inside the world");
+    }
+    if (c.kind == cub::ShotCommand::Kind::Wait)
+      Require(c.seconds >= 0 && c.seconds <= cub::kMaxWaitSeconds, "waits within their bound");
   }
   return 0;
 }
