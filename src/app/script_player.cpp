@@ -124,13 +124,13 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
   using K = ShotCommand::Kind;
   switch (c.kind) {
     case K::Aim:
-      if (!ReadyForShot(world_)) return false;
+      if (!ReadyForShot(world_)) return WaitForALevel();
       pressIsSwap_ = false;
       Press(WorldToScreen(world_, c.point), true);
       eng::Log::Debug("Script line {}: frame {} aims at ({}, {})", c.line, world_.time().frameCount + 1, c.point.x, c.point.y);
       return true;
     case K::Swap: {
-      if (!ReadyForShot(world_)) return false;
+      if (!ReadyForShot(world_)) return WaitForALevel();
       const auto* button = world_.FindObjectOfType<ChangeButton>();
       pressIsSwap_ = true;
       Press(WorldToScreen(world_, button ? eng::Vec2(button->transform().position()) : eng::Vec2{}), false);
@@ -181,6 +181,20 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       return true;
   }
   return false;
+}
+
+bool ScriptPlayer::WaitForALevel() {
+  // A shot waits through a level's turns for as long as they take; with no level at all (the
+  // map, after the level ended) it gives up as a tap does.
+  if (!mainscript::Instance() && world_.time().time - startedAt_ >= kTapTimeout)
+    Fail(fmt::format("no level to shoot in within {} s", kTapTimeout));
+  return false;
+}
+
+std::string ScriptPlayer::Unfinished() const {
+  if (phase_ == Phase::Done || phase_ == Phase::Settling) return {};
+  const ShotCommand* c = Current();
+  return c ? fmt::format("script line {}: the run ended before this command was done", c->line) : std::string();
 }
 
 void ScriptPlayer::BeforeInput() {

@@ -8,8 +8,8 @@
 // With `endsWithLevel` (the --shots behaviour) the run ends once the level has ended; otherwise
 // it goes on through the panels after the level. Either way it ends when the commands are used
 // up and the field has settled, or at `quit`. A tap whose button does not show within
-// kTapTimeout seconds, or a wait still open when the frame budget runs out, fails the run with
-// the command's line.
+// kTapTimeout seconds, a shot with no level to take it for as long, or a command still open when
+// the frame budget runs out, fails the run with the command's line.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,12 +52,15 @@ class ScriptPlayer {
   /// The reason the run failed ("script line 4: ..."), or empty.
   const std::string& failure() const { return failure_; }
   int shotsFired() const { return shotsFired_; }
+  /// "script line N: ..." when the run ended (the frame budget) with a command still open.
+  std::string Unfinished() const;
 
  private:
   enum class Phase { Next, Waiting, Holding, Dragging, Released, Settling, Done };
   const ShotCommand* Current() const { return index_ < commands_.size() ? &commands_[index_] : nullptr; }
   // Starts the current command; false while it cannot be taken yet.
   bool TryStart(const ShotCommand& c);
+  bool WaitForALevel();
   std::optional<eng::Vec2> FindTap(const std::string& name) const;
   void Press(eng::Vec2 screen, bool countsMove);
   void Advance();

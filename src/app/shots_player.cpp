@@ -83,6 +83,9 @@ int FinishScriptedPlay(const eng::World& world, const AppOptions& options) {
   if (run.script && !run.script->failure().empty()) {
     std::cerr << "cubrescue: " << run.script->failure() << "\n";
     rc = 1;
+  } else if (run.script && options.scriptFile && !run.script->Unfinished().empty()) {
+    std::cerr << "cubrescue: " << run.script->Unfinished() << "\n";
+    rc = 1;
   }
   if (options.report) {
     RunReport r = CollectRunReport(world);
