@@ -1,7 +1,8 @@
 #pragma once
 // The text of a --script (or --shots) file: one command per line, played in order whenever the
 // game can take it.
-//   shoot X Y      aim at the world point (units, y up) and let go; a plain "X Y" is the same
+//   shoot X Y      aim at the world point (units, y up) and let go; a plain "X Y" is the same;
+//                  fails when no level is there to take it within 10 s
 //   swap           press the swap button
 //   tap NAME       press the visible button whose object name or label key is NAME, or the tap
 //                  target of that name (ui/tap_target.h); fails when none shows within 10 s
