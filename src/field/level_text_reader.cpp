@@ -37,7 +37,9 @@ std::optional<std::int32_t> ParseInt(std::string_view s) {
 std::string Quote(std::string_view s) {
   constexpr std::size_t kMax = 24;
   if (s.size() <= kMax) return std::string(s);
-  return fmt::format("{}... ({} characters)", s.substr(0, kMax), s.size());
+  std::size_t cut = kMax;  // not inside a UTF-8 sequence: the message is shown as text
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("{}… ({} bytes)", s.substr(0, cut), s.size());
 }
 
 std::string RemoveAll(std::string_view line, std::string_view word) {

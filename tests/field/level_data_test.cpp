@@ -165,8 +165,11 @@ TEST_F(LevelDataTest, BadTextFailsWithLevelAndLineAndChangesNothing) {
       {"only a mode line", "MODE 2\n", "Level 7: the grid has no bubbles", true},
       {"only empty cells", head + Zeros(70), "Level 7: the grid has no bubbles"},
       // A bad piece is quoted by a short prefix, however long it is.
+      {"a long code cut before a character, not inside it", head + std::string(23, 'x') + "小熊小熊\n",
+       "Level 7, line 3: grid code \"xxxxxxxxxxxxxxxxxxxxxxx… (35 bytes)\" (code 1 of the row) is "
+       "not a decimal integer"},
       {"a megabyte of digits", head + "1 " + std::string(1 << 20, '9') + "\n",
-       "Level 7, line 3: grid code \"999999999999999999999999... (1048576 characters)\" (code 2 "
+       "Level 7, line 3: grid code \"999999999999999999999999… (1048576 bytes)\" (code 2 "
        "of the row) is not a decimal integer"},
   };
   for (const auto& c : cases) {
