@@ -141,7 +141,6 @@ void ZendraPlatform::Send(const std::string& api, const OrderedStringMap& parame
                           RequestOptions options) {
   const std::string& base = ZendraConfig::Instance().zendraURL;
   eng::Log::Debug("request url:{}", BuildLoggedQueryUrl(base, api, parameters, options.hiddenKeys));
-  sent_.push_back(api);
   Handler wrapped = [handler = std::move(handler), logAnswer = options.logAnswer](const std::string& answer) {
     if (logAnswer) eng::Log::Debug("response:{}", LoggableText(answer));
     if (handler) handler(answer);

@@ -39,9 +39,6 @@ class ZendraPlatform : public SingletonComponent<ZendraPlatform> {
   /// Builds the URL for script and runs the request sequence; handler gets the answer text.
   void DoRequest(const std::string& api, const OrderedStringMap& parameters, Handler handler);
 
-  /// Requests sent so far, by script name, in order (the start report sequence's tests read it).
-  const std::vector<std::string>& sent() const { return sent_; }
-
  private:
   struct RequestOptions {
     std::vector<std::string> hiddenKeys;  // values left out of the logged URL
@@ -49,8 +46,6 @@ class ZendraPlatform : public SingletonComponent<ZendraPlatform> {
   };
   void Send(const std::string& api, const OrderedStringMap& parameters, Handler handler, RequestOptions options);
   void OnQuickRegAnswer(const std::string& answer);
-
-  std::vector<std::string> sent_;
 };
 
 }  // namespace cub
