@@ -2,6 +2,7 @@
 // progress, and the texts of refused requests.
 #include <vector>
 
+#include "flow/game_event.h"
 #include "map/map_progress_manager.h"
 #include "map_fixture.h"
 #include "platform/core/log.h"
@@ -75,6 +76,16 @@ TEST_F(MapTest, CompletingAndClearingRefreshTheLiveMap) {
   EXPECT_FALSE(eng::Settings::HasKey("Level.001.StarsCount"));
   EXPECT_TRUE(map.GetLevel(2)->IsLocked);
   EXPECT_EQ(map.CharacterLevel->Number, 1);  // Reset put the character back on level 1
+}
+
+TEST_F(MapTest, TheLatestReachedLevelIsTheFurthestOpenOnTheMapAndThePlayedOneElsewhere) {
+  SetStars(1, 1);
+  SetStars(2, 3);
+  MapScene();
+  EXPECT_EQ(LevelsMap::GetLastestReachedLevel(), 3);
+  eng::Settings::SetInt("OpenLevel", 2);
+  GameEvent::SetGameStatus(GameState::Playing);
+  EXPECT_EQ(LevelsMap::GetLastestReachedLevel(), 2);
 }
 
 // A store swapped in by a test tool is what the map reads.
