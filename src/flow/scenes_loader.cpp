@@ -63,6 +63,10 @@ float ScenesLoader::MaskValue() const { return maskMaterial ? maskMaterial->GetF
 
 void ScenesLoader::OpenScene(const std::string& sceneName) {
   if (_loading) return;
+  if (sceneName.empty()) {
+    eng::Log::Warning("ScenesLoader: no scene named to open");
+    return;
+  }
   _loading = true;
   if (sceneName != _prepareSceneName) {
     auto self = ref<ScenesLoader>();

@@ -7,6 +7,7 @@
 
 #include "flow/scenes_loader.h"
 #include "flow_fixture.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/render/material.h"
@@ -113,6 +114,16 @@ TEST_F(ScenesLoaderTest, OnlyTheFirstOfTwoRequestsInAFrameCounts) {
   EXPECT_EQ(world.activeScene(), "game");
   EXPECT_EQ(builds["game"], 1);
   EXPECT_EQ(builds["map"], 0);
+}
+
+TEST_F(ScenesLoaderTest, AnEmptyNameStartsNoSwitch) {
+  eng::LogCapture log;
+  loader->OpenScene("");
+  EXPECT_FALSE(loader->_loading);
+  EXPECT_TRUE(log.Contains("no scene named"));
+  loader->OpenScene("game");
+  ASSERT_TRUE(RunSwitch());
+  EXPECT_EQ(world.activeScene(), "game");
 }
 
 TEST_F(ScenesLoaderTest, ASwitchTakesTwoMaskAnimations) {
