@@ -17,6 +17,7 @@ Object* Object::parent() const { return transform_.parent_ ? &transform_.parent_
 void Object::Attach(std::shared_ptr<Component> c) {
   c->object_ = this;
   components_.push_back(c);
+  ForgetLookups();
   world_.OnComponentAttached(*c);
 }
 
@@ -50,6 +51,7 @@ void Object::RefreshActive() {
 void Object::MarkDestroyed() {
   if (destroyed_) return;
   destroyed_ = true;
+  ForgetLookups();
   for (auto& c : components_) {
     c->destroyed_ = true;
     c->CancelSequences();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -53,11 +54,22 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
     Attach(std::move(c));
     return r;
   }
+  /// The first live component that is a T, or null. Answers are remembered per type until the
+  /// object's components change (one is added or destroyed), so a repeated look-up is a short
+  /// scan of pointers instead of a dynamic_cast per component.
   template <class T> T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
@@ -101,6 +113,8 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
     for (Transform* c : transform_.children()) c->object().template CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::shared_ptr<Component> c);
+  /// Drops the remembered look-ups (the components or their destroyed flags changed).
+  void ForgetLookups() const { lookups_.clear(); }
   void OnParentChanged();
   /// Recomputes activeInHierarchy for this subtree and sends enable/disable notifications.
   void RefreshActive();
@@ -117,6 +131,11 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   std::uint64_t serial_ = 0;  // creation order, for stable look-ups
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // a T* for that type, or null
+  };
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace eng

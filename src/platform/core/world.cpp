@@ -87,6 +87,7 @@ void World::Destroy(Object& o, float delaySeconds) {
 void World::Destroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;
+  if (c.object_) c.object_->ForgetLookups();
   c.CancelSequences();
   componentRemovals_.push_back(c.weak_from_this());
 }
@@ -111,6 +112,7 @@ void World::FlushDestroyed() {
       components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
       auto& list = c->object_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
+      c->object_->ForgetLookups();
     }
     auto objs = std::move(removals_);
     removals_.clear();
