@@ -1,5 +1,9 @@
 #include "content/generated_content.h"
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+
 #include "content/art/art_library.h"
 #include "content/content_cache.h"
 #include "content/content_key.h"
@@ -20,20 +24,41 @@ float PixelsPerUnitFor(const std::string&) {
 
 namespace {
 
-std::filesystem::path CacheFile(const char* name) {
-  const std::filesystem::path folder = eng::Device::CacheFolder();
-  return folder.empty() ? folder : folder / name;
+namespace fs = std::filesystem;
+
+constexpr auto kStaleAfter = std::chrono::hours(24 * 7);
+
+// "<kind>-<key>.bin" in the user cache folder: builds of other generators (another build type,
+// an older version) keep their own files instead of overwriting each other's at every start.
+fs::path CacheFile(const char* kind) {
+  const fs::path folder = eng::Device::CacheFolder();
+  return folder.empty() ? folder : folder / (std::string(kind) + "-" + CUBRESCUE_CONTENT_KEY + ".bin");
+}
+
+// Files of other keys that no start has written for a week are removed (and the unkeyed
+// "<kind>.bin" of the first cached builds).
+void RemoveStale(const fs::path& file, const char* kind) {
+  std::error_code ec;
+  fs::remove(file.parent_path() / (std::string(kind) + ".bin"), ec);
+  const std::string prefix = std::string(kind) + "-";
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (e.path() == file || name.rfind(prefix, 0) != 0 || e.path().extension() != ".bin") continue;
+    const auto written = fs::last_write_time(e.path(), ec);
+    if (!ec && now - written > kStaleAfter) fs::remove(e.path(), ec);
+  }
 }
 
 // What `make` returns, read from the cache file when it holds what these generators make, else
 // made and stored there for the next start.
 template <class Read, class Write, class Make>
-auto Cached(const char* fileName, Read read, Write write, Make make) {
-  const std::filesystem::path file = CacheFile(fileName);
+auto Cached(const char* kind, Read read, Write write, Make make) {
+  const fs::path file = CacheFile(kind);
   if (!file.empty())
     if (auto cached = read(file, CUBRESCUE_CONTENT_KEY)) return std::move(*cached);
   auto made = make();
-  if (!file.empty()) write(file, CUBRESCUE_CONTENT_KEY, made);
+  if (!file.empty() && write(file, CUBRESCUE_CONTENT_KEY, made)) RemoveStale(file, kind);
   return made;
 }
 
@@ -42,7 +67,7 @@ auto Cached(const char* fileName, Read read, Write write, Make make) {
 std::shared_ptr<eng::PictureLibrary> GeneratedPictures() {
   static std::shared_ptr<eng::PictureLibrary> lib = [] {
     auto l = std::make_shared<eng::PictureLibrary>();
-    for (auto& [name, bitmap] : Cached("pictures.bin", ReadCachedPictures, WriteCachedPictures, art::BuildAll)) {
+    for (auto& [name, bitmap] : Cached("pictures", ReadCachedPictures, WriteCachedPictures, art::BuildAll)) {
       eng::PictureDef def;
       def.pixelsPerUnit = PixelsPerUnitFor(name);
       l->Add(name, std::move(bitmap), def);
@@ -55,7 +80,7 @@ std::shared_ptr<eng::PictureLibrary> GeneratedPictures() {
 std::shared_ptr<eng::AudioClipLibrary> GeneratedSounds() {
   static std::shared_ptr<eng::AudioClipLibrary> lib = [] {
     auto l = std::make_shared<eng::AudioClipLibrary>();
-    for (auto& [name, data] : Cached("sounds.bin", ReadCachedSounds, WriteCachedSounds, sound::BuildAll))
+    for (auto& [name, data] : Cached("sounds", ReadCachedSounds, WriteCachedSounds, sound::BuildAll))
       l->Add(name, std::move(data));
     return l;
   }();
