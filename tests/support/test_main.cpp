@@ -1,6 +1,7 @@
 // The main of every test program: the game's log lines of a test are kept and printed only when
 // that test fails, so a passing run shows nothing but the test framework's own lines.
-// CUBRESCUE_TEST_LOG=1 prints every line as it comes (for debugging a test that passes).
+// CUBRESCUE_TEST_LOG=1 prints every line as it comes (for debugging a test that passes). Failed
+// checks for programmer errors (platform/core/check.h) are fatal in every test program.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/check.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -57,6 +59,8 @@ class LogOnFailure : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // A programmer error stops the test with its file and line instead of going on quietly.
+  eng::Checks::SetFatal(true);
   const char* verbose = std::getenv("CUBRESCUE_TEST_LOG");
   auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
   LogOnFailure* keeper = nullptr;

@@ -3,11 +3,13 @@
 // Objects are owned by their World; code holds them through Ref<Object> (or a plain pointer only
 // within one call).
 #include <memory>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/check.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -30,7 +32,14 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = (layer >= 0 && layer < 32) ? layer : 0; }
+  /// A layer outside 0..31 is a programmer error; release builds put the object on layer 0.
+  void SetLayer(int layer, std::source_location at = std::source_location::current()) {
+    if (layer < 0 || layer >= 32) [[unlikely]] {
+      Checks::Failed(fmt::format("SetLayer({}): layers are 0..31", layer), at);
+      layer = 0;
+    }
+    layer_ = layer;
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

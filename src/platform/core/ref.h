@@ -4,6 +4,9 @@
 // outlives its target — notifications, sequences, tweens, clocks, lists of bubbles — can test it
 // the way the game does: "if the bubble has been destroyed".
 #include <memory>
+#include <source_location>
+
+#include "platform/core/check.h"
 
 namespace eng {
 
@@ -29,8 +32,15 @@ class Ref {
     T* t = ptr_.lock().get();
     return (t && !t->IsDestroyed()) ? t : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// The target; using a reference whose target is gone is a programmer error (test with get()
+  /// or bool first). Release builds return null as get() does.
+  T* operator->() const {
+    T* t = get();
+    if (!t) [[unlikely]]
+      Checks::Failed("used a reference whose target is gone", std::source_location::current());
+    return t;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_); }
   bool operator==(const T* t) const { return get() == t; }
