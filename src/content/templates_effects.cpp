@@ -4,7 +4,9 @@
 
 #include "content/game_scene.h"
 #include "field/ball.h"
+#include "field/field_templates.h"
 #include "field/pot.h"
+#include "flow/game/register_list_in_game.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/tween.h"
@@ -20,6 +22,7 @@
 #include "platform/render/render_tweens.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text.h"
+#include "play/play_templates.h"
 #include "presentation/keep_in_view.h"
 #include "ui/float_text.h"
 #include "ui/start_animation.h"
@@ -227,16 +230,16 @@ void AddShotPart(eng::World& w, const GameSceneRefs& r) {
 }  // namespace
 
 void RegisterEffectTemplates() {
-  eng::Templates::Register("Effects/Prefabs/putongpaopao", BuildPop);
-  eng::Templates::Register("Effects/Prefabs/caihongpaopao", BuildRainbowPop);
-  eng::Templates::Register("Effects/Prefabs/shandianpaopao1", BuildLightning);
-  eng::Templates::Register("Effects/Prefabs/fireEffect", BuildFire);
-  eng::Templates::Register("Effects/Prefabs/tripleEffect", BuildTriple);
-  eng::Templates::Register("Effects/Prefabs/leafEffect", BuildLeaf);
-  eng::Templates::Register("Effects/Prefabs/waterEffect", BuildWater);
-  eng::Templates::Register("Effects/Prefabs/flyEffect", BuildFlyEffect);
-  eng::Templates::Register("Effects/Prefabs/starGlow", BuildStarGlow);
-  eng::Templates::Register("Effects/Prefabs/starLanding", BuildStarLanding);
+  eng::Templates::Register(kPopEffect, BuildPop);
+  eng::Templates::Register(kRainbowPopEffect, BuildRainbowPop);
+  eng::Templates::Register(kLightningEffect, BuildLightning);
+  eng::Templates::Register(kFireEffect, BuildFire);
+  eng::Templates::Register(kTripleEffect, BuildTriple);
+  eng::Templates::Register(kLeafEffect, BuildLeaf);
+  eng::Templates::Register(kWaterEffect, BuildWater);
+  eng::Templates::Register(RegisterListInGame::kFlyEffect, BuildFlyEffect);
+  eng::Templates::Register(StartAnimation::kStarGlowEffect, BuildStarGlow);
+  eng::Templates::Register(StartAnimation::kStarLandingEffect, BuildStarLanding);
   AddGameScenePart("shot", AddShotPart);
 }
 

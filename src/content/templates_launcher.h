@@ -12,10 +12,11 @@
 //   - "RegisterListInGame": the flow wiring, with the moves text's warning clip;
 //   - "ReadyGoBanner" on the screen canvas, carrying PrePlayAnimation (handed to the text layer
 //     as its readyGoBanner when that has none).
+#include "field/field_templates.h"  // kCubTemplate
+#include "play/play_templates.h"    // kAimDotTemplate
+
 namespace cub {
 
-inline constexpr const char* kAimDotTemplate = "Launcher/AimDot";
-inline constexpr const char* kCubTemplate = "Prefabs/Cub";
 inline constexpr const char* kCubInBubbleTemplate = "Prefabs/cub_in_bubble";
 
 /// Registers the templates and the scene part (idempotent).

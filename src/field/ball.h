@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "field/field_templates.h"
 #include "field/item_enums.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -65,8 +66,8 @@ class Ball : public eng::Component {
   ItemColor originalColor = ItemColor::BLUE;  // colour at first switch-on or last SetColor
   std::vector<eng::Ref<eng::Object>> prefabList;  // attached objects made from kinds' prefabs
   std::string cubGui = "cub";  // picture shown while a freed cub flies to the counter
-  std::string waterEffect = "Effects/Prefabs/waterEffect";  // template of the water wave cell
-  std::string LeafEffect = "Effects/Prefabs/leafEffect";    // template of the growing plant leaf
+  std::string waterEffect = kWaterEffect;  // template of the water wave cell
+  std::string LeafEffect = kLeafEffect;    // template of the growing plant leaf
 
   // ---- Launch and flight.
   bool newBall = false;     // sits in the shooting slot and may be shot

@@ -6,6 +6,7 @@
 #include "field/ball.h"
 #include "field/ball_helpers.h"
 #include "field/field_host.h"
+#include "field/field_templates.h"
 #include "field/item_kind.h"
 #include "field/kinds_table.h"
 #include "field/level_data.h"
@@ -138,9 +139,9 @@ void SpawnEffect(Ball& b, std::string_view path) {
 }
 }  // namespace
 
-void Ball::ExplosionEffect() { SpawnEffect(*this, "Effects/Prefabs/putongpaopao"); }
-void Ball::RainbowEffect() { SpawnEffect(*this, "Effects/Prefabs/caihongpaopao"); }
-void Ball::LightEffect() { SpawnEffect(*this, "Effects/Prefabs/shandianpaopao1"); }
+void Ball::ExplosionEffect() { SpawnEffect(*this, kPopEffect); }
+void Ball::RainbowEffect() { SpawnEffect(*this, kRainbowPopEffect); }
+void Ball::LightEffect() { SpawnEffect(*this, kLightningEffect); }
 
 void Ball::PushBallAfterWin() {
   ball_detail::PlaySound("bubble_cannon");

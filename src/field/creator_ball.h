@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_templates.h"
 #include "field/item_enums.h"
 #include "field/level_data.h"
 #include "platform/core/component.h"
@@ -49,9 +50,9 @@ class creatorBall : public eng::Component {
   static eng::Event<> CreateOver;
 
   // Scene values.
-  std::string ball_hd = "ball";          // bubble template path; `ball` is set from it at start
+  std::string ball_hd = kBallTemplate;   // bubble template path; `ball` is set from it at start
   std::string ball;
-  std::string thePrefab = "Prefabs/Mesh";  // cell template path
+  std::string thePrefab = kCellTemplate;  // cell template path
   eng::Vec3 cellScale{0.67f, 0.58f, 1};  // scale given to every cell; also the cell spacing
   float offsetStep = 0.33f;              // horizontal shift of odd rows
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "field/colors_dict.h"
+#include "field/field_templates.h"
 #include "field/item_enums.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -70,8 +71,8 @@ class FieldHost {
   eng::Ref<Ball> latestLaunchedBall;  // the last shot bubble that came to rest
   int countOfPreparedToDestroy = 0;   // size of the last matched group
   float lowerLineAngle = -2.5f;       // lowest height a release may aim at
-  std::string popupScore = "Prefabs/PopupScore";  // scene: floating score template
-  std::string cubPrefab = "Prefabs/Cub";          // scene: the rescued cub template
+  std::string popupScore = kPopupScoreTemplate;  // scene: floating score template
+  std::string cubPrefab = kCubTemplate;          // scene: the rescued cub template
   eng::Ref<eng::Object> newBall2;     // the shot bubble again; emptied when the floating scan begins
   std::array<bool, 3> touchTheBorder{};         // per aim line: reached its bubble off a wall
   std::array<eng::Ref<Square>, 3> reverseMesh;  // per aim line: landing cell at the top border

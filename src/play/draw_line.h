@@ -11,6 +11,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "play/draw_line_trace.h"
+#include "play/play_templates.h"
 
 namespace eng {
 class Object;
@@ -34,7 +35,7 @@ class DrawLine : public eng::Component {
   eng::Color _col;              // colour of the dots, from the launcher bubble
   /// The line being computed, shared by the three lines (each is computed in turn into it).
   static inline AimPoints waypoints{};
-  std::string pointer = "Launcher/AimDot";  // template of one dot (with a LinePoint)
+  std::string pointer = kAimDotTemplate;  // template of one dot (with a LinePoint)
   std::array<std::array<eng::Ref<eng::Object>, kFirstDots>, kLines> pointers;
   std::array<std::array<eng::Ref<eng::Object>, kSecondDots>, kLines> pointers2;
   eng::Vec3 _lastMousePos;      // the pointer at the previous computation of line 0

@@ -18,6 +18,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"
+#include "play/play_templates.h"
 
 namespace eng {
 class Object;
@@ -49,8 +50,8 @@ class mainscript : public eng::Component, public FieldHost {
   int stars = 0;                      // stars earned so far, 0..3
   bool block = false;                 // a bubble was destroyed or the field moves, not yet released
   bool blockCheckStarted = false;     // a blocker sequence runs
-  std::string fireEffect = "Effects/Prefabs/fireEffect";      // scene: FIRE blast
-  std::string tripleEffect = "Effects/Prefabs/tripleEffect";  // scene: TRIPLE blast
+  std::string fireEffect = kFireEffect;      // scene: FIRE blast
+  std::string tripleEffect = kTripleEffect;  // scene: TRIPLE blast
   eng::Ref<ProgressBarScript> scoreBar;  // scene: the score bar (ProgressBarScript)
 
   // ---- properties

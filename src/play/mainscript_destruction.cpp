@@ -7,6 +7,7 @@
 #include "field/ball.h"
 #include "field/ball_helpers.h"
 #include "field/creator_ball.h"
+#include "field/field_templates.h"
 #include "field/square.h"
 #include "field/wait_for_destroy_component.h"
 #include "flow/game_event.h"
@@ -265,7 +266,7 @@ eng::Co mainscript::WaterEffectCor(eng::Ref<Ball> ball, std::vector<eng::Ref<Squ
   };
   std::stable_sort(work.begin(), work.end(), [&](auto& x, auto& y) { return dist(x) < dist(y); });
 
-  std::string water = "Effects/Prefabs/waterEffect";
+  std::string water = kWaterEffect;
   if (Ball* last = latestLaunchedBall.get()) {
     water = last->waterEffect;
     last->disableBasicExplosion = true;

@@ -17,8 +17,10 @@ namespace cub {
 
 class StartAnimation : public eng::Component {
  public:
-  std::string glowTemplate = "Effects/Prefabs/starGlow";        // drawn behind the star
-  std::string landingEffect = "Effects/Prefabs/starLanding";    // shown where the star lands
+  static constexpr const char* kStarGlowEffect = "Effects/Prefabs/starGlow";
+  static constexpr const char* kStarLandingEffect = "Effects/Prefabs/starLanding";
+  std::string glowTemplate = kStarGlowEffect;        // drawn behind the star
+  std::string landingEffect = kStarLandingEffect;    // shown where the star lands
   bool _hasReady = false;  // this star has been celebrated
   /// The mark's lit (gold) picture over the grey one: shown when its celebration starts, so the
   /// star that grows in the middle is gold and stays gold on the bar.
