@@ -179,8 +179,8 @@ try {
   if (check(closeness !== null, 'browser and desktop pictures have one size')) {
     figures.meanDiff = Number(closeness.meanDiff.toFixed(2));
     figures.farShare = Number(closeness.farShare.toFixed(4));
-    // Measured: 4.1 of 255 on average, 3.9% of the pixels far apart (edges: WebGL's smoothing
-    // of scaled pictures is not SDL's software renderer's).
+    // Measured: 0.4 of 255 on average, 0.15% of the pixels far apart (edges: WebGL's
+    // smoothing of scaled pictures is not SDL's software renderer's; once 4.1 and 3.9%).
     check(closeness.meanDiff < 8 && closeness.farShare < 0.08, 'the browser draws what the desktop draws',
       `mean difference ${closeness.meanDiff.toFixed(2)}/255, ${(closeness.farShare * 100).toFixed(2)}% of pixels far apart`);
   }

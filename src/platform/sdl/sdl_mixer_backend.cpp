@@ -27,13 +27,23 @@ bool SdlMixerBackend::TryOpenDevice() {
 
 void SdlMixerBackend::BeginOpen() {
   if (opening_.joinable() || open_) return;
+#ifdef __EMSCRIPTEN__
+  // A page has one thread (a std::thread would throw), and no slow device to wait for.
+  deviceOpened_ = TryOpenDevice();
+  FinishOpen();
+#else
   // Only the device attempt runs here; hints and logging stay on the caller's thread.
   opening_ = std::thread([this] { deviceOpened_ = TryOpenDevice(); });
+#endif
 }
 
 bool SdlMixerBackend::EnsureOpen() {
   if (!opening_.joinable()) return open_;
   opening_.join();
+  return FinishOpen();
+}
+
+bool SdlMixerBackend::FinishOpen() {
   if (!deviceOpened_) {
     Log::Warning("No sound device ({}); using the silent dummy audio driver", Mix_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

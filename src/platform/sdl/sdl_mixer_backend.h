@@ -33,6 +33,8 @@ class SdlMixerBackend : public AudioBackend {
   void BeginOpen();
   /// Waits for a BeginOpen to finish (falling back to the dummy driver); true when open.
   bool EnsureOpen();
+  /// After the device attempt: the dummy driver if it failed, then the mixer set up.
+  bool FinishOpen();
   /// The audio driver in use ("pulseaudio", "alsa", "dummy", "disk", ...).
   const char* driver();
 

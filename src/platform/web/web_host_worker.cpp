@@ -22,6 +22,7 @@ std::map<const HostWorker*, int>& Timers() {
 HostWorker::HostWorker() = default;
 
 HostWorker::~HostWorker() {
+  stopping_ = true;  // tasks posted from here on run in the drain below, not from a timer
   if (auto it = Timers().find(this); it != Timers().end()) {
     emscripten_clear_timeout(it->second);
     Timers().erase(it);
@@ -31,7 +32,7 @@ HostWorker::~HostWorker() {
 
 void HostWorker::Post(std::function<void()> task) {
   tasks_.push_back(std::move(task));
-  if (Timers().contains(this)) return;
+  if (stopping_ || Timers().contains(this)) return;
   Timers()[this] = emscripten_set_timeout(
       [](void* self) {
         auto* worker = static_cast<HostWorker*>(self);
