@@ -42,7 +42,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// ("<path>.tmp-<pid>-<n>", owner read and write only), flushes and fsyncs it, renames it over
 /// `path` in one step, fsyncs the folder. Creates the parent folder if needed. Refuses (false)
 /// when another program holds the folder's lock (data_folder_lock.h). Returns false with an
-/// error line on failure, leaving the old file as it was. Safe for two programs at once.
+/// error line on failure, leaving the old file as it was. Safe for two programs at once. The
+/// first write of a file after this process took its folder's lock first removes what writes
+/// of it that died half way left behind (RemoveLeftoverTemporaries).
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 /// The same, and the file being replaced is kept as `backup` first, so the previous good

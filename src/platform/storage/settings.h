@@ -31,13 +31,14 @@ class Settings {
 
   /// Binds the store to `file` and loads it, replacing what is in memory, and takes the lock
   /// on its folder (data_folder_lock.h). A damaged file (read, but not one whole settings
-  /// object) is renamed to "<file>.corrupt-<n>" with a warning, and the backup (or whatever
-  /// part of the file can still be read) is loaded instead. The store is read-only for this
-  /// run, with a warning, when the file exists but cannot be read (it is kept untouched; the
-  /// backup's values are used if it has one) or when another copy of the game holds the folder.
+  /// object, or larger than any store can be) is renamed to "<file>.corrupt-<n>" with a
+  /// warning, and the backup (or whatever part of the file can still be read) is loaded
+  /// instead. The store is read-only for this run, with a warning, when the file exists but
+  /// cannot be read (it is kept untouched; the backup's values are used if it has one) or when
+  /// another copy of the game holds the folder.
   static void Open(const std::filesystem::path& file);
   /// Whether Save can write: a file is bound and the store is not read-only. The save file's
-  /// keeper follows it, so that both stores of progress are kept or written together.
+  /// keeper can follow it, so that both stores of progress are kept or written together.
   static bool Writable();
   /// The bound file, or an empty path before Open.
   static const std::filesystem::path& File();
