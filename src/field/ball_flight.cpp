@@ -159,6 +159,10 @@ void Ball::TriggerEnter() {
   eng::Vec3 p = position();
   if (p.y <= host->bottomBorder && target.y < 0) {
     StopBall(false, nullptr);
+    // It stops without a cell, so no snap will end the shot: the bubble is lost and the
+    // end-of-shot step gives the turn back (else the next shot would wait for ever).
+    host->StartSeekAndDestroyAloneBall();
+    world().Destroy(object());
     return;
   }
   if ((p.x <= host->leftBorder && target.x < 0) || (p.x >= host->rightBorder && target.x > 0)) SwitchVelocity();

@@ -1,5 +1,6 @@
-// The blocker that keeps play still while bubbles are destroyed is always released again: also
-// when a bubble is destroyed after the shot's blocker has ended (a falling bubble caught late).
+// The turn always comes back: the blocker that keeps play still while bubbles are destroyed is
+// released again also when a bubble is destroyed after the shot's blocker has ended (a falling
+// bubble caught late), and a shot that ends without a cell still ends the shot.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -33,10 +34,13 @@ struct Run {
 
 void PrintTo(const Run& run, std::ostream* os) { *os << "level " << run.level << " seed " << run.seed; }
 
+std::string RunName(const ::testing::TestParamInfo<Run>& info) {
+  return "Level" + std::to_string(info.param.level) + "Seed" + std::to_string(info.param.seed);
+}
+
 class BotRun : public ::testing::TestWithParam<Run> {};
 
-// Bot runs in which a bubble fell into the catcher after the shot's blocker had ended: the
-// level used to wait for ever for its win sequence or its next shot.
+// Bot runs that used to wait for ever for their win sequence or their next shot.
 TEST_P(BotRun, EndsWithAFinalStatus) {
   Scenario s(GetParam().level, GetParam().seed);
   AutoPlayer bot;
@@ -47,12 +51,13 @@ TEST_P(BotRun, EndsWithAFinalStatus) {
   EXPECT_FALSE(s.level().block);
 }
 
+// A low shot that came back down below the field's bottom border stopped without a cell: the
+// turn never came back.
+INSTANTIATE_TEST_SUITE_P(LostLowShot, BotRun, ::testing::Values(Run{8, 63}), RunName);
+
+// A bubble fell into the catcher after the shot's blocker had ended.
 INSTANTIATE_TEST_SUITE_P(LateCatch, BotRun,
-                         ::testing::Values(Run{6, 3}, Run{6, 6}, Run{9, 17}, Run{17, 24}),
-                         [](const ::testing::TestParamInfo<Run>& info) {
-                           return "Level" + std::to_string(info.param.level) + "Seed" +
-                                  std::to_string(info.param.seed);
-                         });
+                         ::testing::Values(Run{6, 3}, Run{6, 6}, Run{9, 17}, Run{17, 24}), RunName);
 
 }  // namespace
 }  // namespace cub::test
