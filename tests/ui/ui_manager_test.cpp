@@ -102,9 +102,10 @@ TEST_F(UiManagerTest, DisposeAndASceneChangeThrowThePanelsAway) {
   EXPECT_EQ(cub::UiConfig::Count(), 13u);
 
   eng::Object* win = UiManager::Instance().OpenUi(UiTag::MenuWin);
+  const eng::Ref<eng::Object> winRef = win->ref();  // the object itself is freed with its scene
   world.LoadScene("empty");
   Frame();
-  EXPECT_TRUE(win->IsDestroyed());
+  EXPECT_FALSE(winRef);
   EXPECT_EQ(UiManager::Existing(), nullptr);
   eng::Object* again = UiManager::Instance().OpenUi(UiTag::MenuWin);
   ASSERT_NE(again, nullptr);
@@ -113,13 +114,13 @@ TEST_F(UiManagerTest, DisposeAndASceneChangeThrowThePanelsAway) {
 }
 
 TEST_F(UiManagerTest, APanelTheNewSceneOpensWhileItIsBuiltIsKept) {
-  eng::Object* old = UiManager::Instance().OpenUi(UiTag::MenuPause);
+  const eng::Ref<eng::Object> old = UiManager::Instance().OpenUi(UiTag::MenuPause)->ref();
   eng::Object* opened = nullptr;
   eng::Scenes::Register("opens", [&](eng::World&) { opened = UiManager::Instance().OpenUi(UiTag::PlayMenu); });
   world.LoadScene("opens");
   Frame();
   ASSERT_NE(opened, nullptr);
-  EXPECT_TRUE(old->IsDestroyed());
+  EXPECT_FALSE(old);
   EXPECT_FALSE(opened->IsDestroyed());
   ASSERT_NE(UiManager::Existing(), nullptr);
   EXPECT_EQ(UiManager::Instance().GetUi(UiTag::PlayMenu), opened);
