@@ -53,5 +53,5 @@ list(FILTER defs EXCLUDE REGEX "^CUBRESCUE_SOURCE_DIR=")
 list(APPEND defs "CUBRESCUE_SOURCE_DIR=\"/\"")
 set_directory_properties(PROPERTIES COMPILE_DEFINITIONS "${defs}")
 
-# The one header the browser's libc++ lacks (see the file).
+# The headers the browser's libc++ lacks (see the files).
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-include")
