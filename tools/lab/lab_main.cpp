@@ -1,0 +1,141 @@
+#include "lab_main.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "field/kinds_table.h"
+#include "level_files.h"
+#include "level_lint.h"
+#include "level_stats.h"
+#include "run_pool.h"
+
+namespace lab {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game program beside this one (both are built into the build folder).
+fs::path DefaultGame() {
+  std::error_code ec;
+  const auto self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path("cubrescue") : self.parent_path() / "cubrescue";
+}
+
+int Fail(const std::string& message, int code = 1) {
+  std::cerr << "cubrescue-lab: " << message << "\n";
+  return code;
+}
+
+}  // namespace
+
+int LabMain(int argc, char** argv) {
+  CLI::App app{"cubrescue-lab: plays seeded bot runs of levels and prints what they add up to; --lint checks levels"};
+  std::vector<std::string> levels;
+  std::optional<std::string> lintDir;
+  PoolOptions pool;
+  pool.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+  std::string csv, game = DefaultGame().string();
+  double minWin = 0.6;
+  bool quiet = false;
+  app.add_option("levels", levels, "Level numbers (shipped levels) or level files");
+  app.add_option("--lint", lintDir, "Check every level file (*.txt) of DIR (default assets/Levels)")
+      ->expected(0, 1)
+      ->default_str("");
+  app.add_option("--runs", pool.runs, "Seeded runs per level (default 100; 8 with --lint, 0 there skips play)")
+      ->check(CLI::Range(0, 100000));
+  app.add_option("--jobs", pool.jobs, "Games played at once (default: all cores)")->check(CLI::Range(1, 256));
+  app.add_option("--seed", pool.firstSeed, "Seed of the first run; run i uses seed + i (default 1)");
+  app.add_option("--csv", csv, "Also write the table as CSV to FILE");
+  app.add_option("--game", game, "The cubrescue program to run (default: the one beside this program)");
+  app.add_option("--min-win-rate", minWin, "Lint: share of runs the bot must win (default 0.6)")->check(CLI::Range(0.0, 1.0));
+  app.add_flag("--quiet", quiet, "No progress line");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  pool.progress = !quiet;
+  pool.game = game;
+  const bool lint = app.count("--lint") > 0;
+  if (!lint && app.count("--runs") == 0) pool.runs = 100;
+  if (lint && app.count("--runs") == 0) pool.runs = 8;
+  if (!lint && levels.empty()) return Fail("no levels given (level numbers or files; --help)", 2);
+  if (!lint && pool.runs < 1) return Fail("--runs must be at least 1 without --lint", 2);
+  if ((pool.runs > 0) && access(pool.game.c_str(), X_OK) != 0)
+    return Fail("the game program " + pool.game.string() + " cannot be run (--game PATH)", 2);
+
+  std::string error;
+  std::vector<LevelFile> files;
+  if (lint) {
+    fs::path dir = lintDir && !lintDir->empty() ? fs::path(*lintDir) : ShippedLevelPath(1).parent_path();
+    if (!levels.empty()) return Fail("--lint takes a folder, not level arguments", 2);
+    auto found = LevelsInFolder(dir, error);
+    if (!found) return Fail(error, 2);
+    if (found->empty()) return Fail(dir.string() + ": no level files (*.txt)", 2);
+    files = std::move(*found);
+  } else {
+    auto found = ResolveLevels(levels, error);
+    if (!found) return Fail(error, 2);
+    files = std::move(*found);
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  if (lint) {
+    const auto& kinds = cub::LevelEditorBase::items();
+    std::vector<LintFinding> findings;
+    std::vector<LevelFile> playable;
+    std::vector<cub::LevelDescription> descs;
+    for (const auto& f : files) {
+      cub::LevelDescription desc;
+      auto text = ReadLevelFile(f.path, error);
+      if (!text) {
+        findings.push_back({f.name, "read", error});
+        continue;
+      }
+      auto found = LintText(f.name, *text, kinds, desc);
+      const bool readOk = found.empty() || found.front().rule != "read";
+      findings.insert(findings.end(), found.begin(), found.end());
+      if (readOk) playable.push_back(f), descs.push_back(desc);
+    }
+    if (pool.runs > 0 && !playable.empty()) {
+      auto runs = PlayLevels(playable, pool, error);
+      if (!runs) return Fail(error);
+      for (std::size_t i = 0; i < playable.size(); ++i) {
+        auto found = LintRuns(playable[i].name, descs[i], (*runs)[i], minWin);
+        findings.insert(findings.end(), found.begin(), found.end());
+      }
+    }
+    int failures = 0;
+    for (const auto& f : findings) {
+      failures += !f.warning;
+      std::cout << fmt::format("{}: {}{}: {}\n", f.level, f.warning ? "warning: " : "", f.rule, f.message);
+    }
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << fmt::format("cubrescue-lab --lint: {} levels, {} failing rule(s), {} warning(s), {} bot runs each, {:.1f} s\n",
+                             files.size(), failures, findings.size() - std::size_t(failures), pool.runs, secs);
+    return failures > 0 ? 1 : 0;
+  }
+
+  auto runs = PlayLevels(files, pool, error);
+  if (!runs) return Fail(error);
+  std::vector<LevelStats> stats;
+  for (std::size_t i = 0; i < files.size(); ++i) stats.push_back(Summarise(files[i].name, (*runs)[i]));
+  PrintTable(std::cout, stats);
+  if (!csv.empty()) {
+    std::ofstream out(csv);
+    if (out) WriteCsv(out, stats);
+    if (!out) return Fail("cannot write " + csv);
+  }
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cerr << fmt::format("cubrescue-lab: {} levels x {} runs on {} jobs in {:.1f} s (seeds {} to {})\n", files.size(),
+                           pool.runs, pool.jobs, secs, pool.firstSeed, pool.firstSeed + std::uint64_t(pool.runs) - 1);
+  return 0;
+}
+
+}  // namespace lab
