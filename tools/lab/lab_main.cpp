@@ -58,7 +58,8 @@ int LabMain(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;  // --help is not an error; every bad option is exit 2
   }
   pool.progress = !quiet;
   pool.game = game;
@@ -73,8 +74,10 @@ int LabMain(int argc, char** argv) {
   std::string error;
   std::vector<LevelFile> files;
   if (lint) {
+    // "--lint --runs 4 DIR" leaves the folder among the positional arguments.
+    if (lintDir && lintDir->empty() && levels.size() == 1) lintDir = levels.front(), levels.clear();
     fs::path dir = lintDir && !lintDir->empty() ? fs::path(*lintDir) : ShippedLevelPath(1).parent_path();
-    if (!levels.empty()) return Fail("--lint takes a folder, not level arguments", 2);
+    if (!levels.empty()) return Fail("--lint takes one folder, not level arguments", 2);
     auto found = LevelsInFolder(dir, error);
     if (!found) return Fail(error, 2);
     if (found->empty()) return Fail(dir.string() + ": no level files (*.txt)", 2);

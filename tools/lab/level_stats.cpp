@@ -51,13 +51,17 @@ LevelStats Summarise(const std::string& level, const std::vector<RunResult>& run
 }
 
 void PrintTable(std::ostream& out, const std::vector<LevelStats>& levels) {
-  out << fmt::format("{:<8} {:>5} {:>5}  {:>9}  {:>10}  {:>4} {:>4} {:>4} {:>4}  {:>9}  {:>17}  {:>5}\n", "level",
+  std::size_t width = 5;
+  for (const auto& s : levels) width = std::max(width, s.level.size());
+  out << fmt::format("{:<{}} {:>5} {:>5}  {:>9}  {:>10}  {:>4} {:>4} {:>4} {:>4}  {:>9}  {:>17}  {:>5}\n", "level", width,
                      "runs", "win%", "shots50/90", "movesL50/90", "0*%", "1*%", "2*%", "3*%", "cubs", "score p10/50/90",
                      "diff");
   for (const auto& s : levels) {
     auto pct = [](double share) { return fmt::format("{:.0f}", 100 * share); };
-    out << fmt::format("{:<8} {:>5} {:>5}  {:>4}/{:<4}   {:>4}/{:<4}  {:>4} {:>4} {:>4} {:>4}  {:>4.1f}/{:<4}  {:>5}/{:>5}/{:>5}  {:>5.1f}\n",
-                       s.level.size() > 8 ? "…" + s.level.substr(s.level.size() - 7) : s.level, s.runs, pct(s.winRate),
+    std::size_t width = 5;
+  for (const auto& s : levels) width = std::max(width, s.level.size());
+  out << fmt::format("{:<{}} {:>5} {:>5}  {:>4}/{:<4}   {:>4}/{:<4}  {:>4} {:>4} {:>4} {:>4}  {:>4.1f}/{:<4}  {:>5}/{:>5}/{:>5}  {:>5.1f}\n",
+                       s.level, width, s.runs, pct(s.winRate),
                        s.shotsMedian, s.shotsP90, s.movesLeftMedian, s.movesLeftP90, pct(s.starShare[0]),
                        pct(s.starShare[1]), pct(s.starShare[2]), pct(s.starShare[3]), s.cubsRescuedMean, s.cubsTotal,
                        s.scoreP10, s.scoreP50, s.scoreP90, s.difficulty);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,21 @@ struct LintCase {
   const char* file;
   const char* rule;  // the one rule it breaks; "" for none
 };
+
+// "walled_in_cub.txt" -> "WalledInCub"
+std::string CaseName(const testing::TestParamInfo<LintCase>& info) {
+  std::string name;
+  bool up = true;
+  for (char c : fs::path(info.param.file).stem().string()) {
+    if (c == '_') {
+      up = true;
+      continue;
+    }
+    name += up ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+    up = false;
+  }
+  return name;
+}
 
 class LintFixture : public testing::TestWithParam<LintCase> {};
 
@@ -45,12 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LintFixture,
                                          LintCase{"third_star_unreachable.txt", "third star"},
                                          LintCase{"walled_in_cub.txt", "walled-in"},
                                          LintCase{"lamp_flag_bad.txt", "power-ups"}),
-                         [](const testing::TestParamInfo<LintCase>& info) {
-                           std::string name = fs::path(info.param.file).stem().string();
-                           for (char& c : name)
-                             if (c == '_') c = 'X';
-                           return name;
-                         });
+                         CaseName);
 
 TEST(LevelLint, EveryShippedLevelPassesTheTextRules) {
   std::string error;
@@ -119,7 +130,7 @@ TEST(LevelStats, PercentilesSharesAndDifficulty) {
   EXPECT_DOUBLE_EQ(s.winRate, 0.8);
   EXPECT_EQ(s.shotsMedian, 14);
   EXPECT_EQ(s.shotsP90, 18);
-  EXPECT_EQ(s.movesLeftMedian, 7);  // wins only: 10..3
+  EXPECT_EQ(s.movesLeftMedian, 6);  // wins only, 3..10: the 4th of 8 (nearest rank)
   EXPECT_DOUBLE_EQ(s.starShare[0], 0.2);
   EXPECT_DOUBLE_EQ(s.starShare[1] + s.starShare[2] + s.starShare[3], 0.8);
   EXPECT_EQ(s.scoreP10, 100);
@@ -155,13 +166,17 @@ TEST(LabCommand, SameSeedsGiveTheSameTableAndBadInputIsRefused) {
   };
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  ASSERT_EQ(Lab(with({"--csv", a})), 0);
-  ASSERT_EQ(Lab(with({"--csv", b})), 0);
-  EXPECT_EQ(Lab({"9999", "--game", CUBRESCUE_BINARY}), 2);  // no such level
-  EXPECT_EQ(Lab({"--runs", "x", "2"}), 2);
-  EXPECT_EQ(Lab({"2", "--game", "/nonexistent/cubrescue"}), 2);
+  const int first = Lab(with({"--csv", a})), second = Lab(with({"--csv", b}));
+  const int missing = Lab({"9999", "--game", CUBRESCUE_BINARY});
+  const int badOption = Lab({"--runs", "x", "2"});
+  const int noGame = Lab({"2", "--game", "/nonexistent/cubrescue"});
   const std::string err = testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
+  ASSERT_EQ(first, 0) << err;
+  ASSERT_EQ(second, 0) << err;
+  EXPECT_EQ(missing, 2);
+  EXPECT_EQ(badOption, 2);
+  EXPECT_EQ(noGame, 2);
   EXPECT_NE(err.find("level 9999: no such level"), std::string::npos) << err;
   const std::string csv = Slurp(a);
   EXPECT_EQ(csv, Slurp(b));
@@ -173,6 +188,24 @@ TEST(LabCommand, SameSeedsGiveTheSameTableAndBadInputIsRefused) {
   EXPECT_EQ(level2.rfind("2,2,", 0), 0u) << level2;  // level 2, two runs
   EXPECT_NE(good.find("good.txt"), std::string::npos) << good;
   EXPECT_FALSE(lines >> header);  // two levels, nothing more
+}
+
+TEST(LabCommand, LintFailsALevelTheBotCannotWinInItsMoves) {
+  const fs::path dir = fs::path(testing::TempDir()) / "lab_lint_moves";
+  fs::create_directories(dir);
+  std::string error;
+  auto text = lab::ReadLevelFile(kFixtures / "good.txt", error);
+  ASSERT_TRUE(text) << error;
+  const auto at = text->find("LIMIT 0/25");
+  ASSERT_NE(at, std::string::npos);
+  text->replace(at, 10, "LIMIT 0/2");
+  std::ofstream(dir / "too_few_moves.txt") << *text;
+  testing::internal::CaptureStdout();
+  const int code = Lab({"--lint", dir.string(), "--runs", "2", "--jobs", "2", "--quiet", "--game", CUBRESCUE_BINARY});
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 1) << out;
+  EXPECT_NE(out.find("too_few_moves.txt: moves: the bot won 0 of 2 runs with LIMIT 2"), std::string::npos) << out;
+  fs::remove_all(dir);
 }
 
 }  // namespace
