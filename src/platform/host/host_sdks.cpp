@@ -7,6 +7,7 @@
 #include "platform/host/attribution_sdk.h"
 #include "platform/host/events_file.h"
 #include "platform/host/host_worker.h"
+#include "platform/host/mediation_sdk.h"
 #include "platform/host/usage_analytics_sdk.h"
 
 namespace eng {
@@ -18,6 +19,8 @@ struct SdkState {
   std::unique_ptr<UsageAnalyticsSdk> analytics;
   std::unique_ptr<AttributionSdk> attribution;
   std::unique_ptr<HostWorker> host;
+  std::optional<StandInAdSettings> adSettings;
+  std::unique_ptr<MediationSdk> mediation;
 };
 
 SdkState& S() {
@@ -28,6 +31,7 @@ SdkState& S() {
 const ResetOnNewProcess kReset{"HostSdks", [] {
   HostSdks::Shutdown();
   S().file.reset();
+  S().adSettings.reset();
 }};
 
 }  // namespace
@@ -53,6 +57,13 @@ AttributionSdk& HostSdks::Attribution() {
   return *S().attribution;
 }
 
+void HostSdks::SetAdSettings(const StandInAdSettings& settings) { S().adSettings = settings; }
+
+MediationSdk& HostSdks::Mediation() {
+  if (!S().mediation) S().mediation = std::make_unique<MediationSdk>(S().adSettings.value_or(StandInAdSettings{}));
+  return *S().mediation;
+}
+
 HostWorker& HostSdks::HostThread() {
   if (!S().host) S().host = std::make_unique<HostWorker>();
   return *S().host;
@@ -61,6 +72,7 @@ HostWorker& HostSdks::HostThread() {
 void HostSdks::Shutdown() {
   S().analytics.reset();  // each worker runs what is queued before it joins
   S().attribution.reset();
+  S().mediation.reset();
   S().host.reset();
   S().events.reset();
 }

@@ -9,6 +9,8 @@ namespace eng {
 class AttributionSdk;
 class EventsFile;
 class HostWorker;
+class MediationSdk;
+struct StandInAdSettings;
 class UsageAnalyticsSdk;
 
 class HostSdks {
@@ -18,6 +20,9 @@ class HostSdks {
   static std::shared_ptr<EventsFile> Events();
   static UsageAnalyticsSdk& Analytics();
   static AttributionSdk& Attribution();
+  /// How the stand-in ad SDK behaves (--ads MODE, the content file); for SDKs made later.
+  static void SetAdSettings(const StandInAdSettings& settings);
+  static MediationSdk& Mediation();
   /// The thread the host's own classes (host_classes.h) do their work on.
   static HostWorker& HostThread();
   /// Finishes every SDK's queued work and discards them (normal exit, tests).

@@ -1,0 +1,35 @@
+#include "ads/ad_adapter_registry.h"
+
+#include <map>
+
+#include "ads/iron_source_ad_adapter.h"
+#include "platform/core/process_state.h"
+
+namespace cub {
+namespace {
+
+std::map<std::string, AdAdapterRegistry::Factory> BuiltIn() {
+  return {
+      {"IronSourceAdAdapter", [] { return std::make_unique<IronSourceAdAdapter>(); }},
+  };
+}
+
+std::map<std::string, AdAdapterRegistry::Factory>& Classes() {
+  static std::map<std::string, AdAdapterRegistry::Factory> classes = BuiltIn();
+  return classes;
+}
+
+const eng::ResetOnNewProcess kReset{"AdAdapterRegistry", [] { Classes() = BuiltIn(); }};
+
+}  // namespace
+
+std::unique_ptr<IAdAdapter> AdAdapterRegistry::Create(const std::string& className) {
+  auto it = Classes().find(className);
+  return it == Classes().end() ? nullptr : it->second();
+}
+
+void AdAdapterRegistry::Register(const std::string& className, Factory factory) {
+  Classes()[className] = std::move(factory);
+}
+
+}  // namespace cub

@@ -1,0 +1,235 @@
+#include "platform/host/mediation_sdk.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+
+namespace eng {
+namespace {
+
+constexpr std::array<std::pair<AdFillMode, std::string_view>, 6> kModeNames{{
+    {AdFillMode::Fill, "fill"},
+    {AdFillMode::NoFill, "nofill"},
+    {AdFillMode::Slow, "slow"},
+    {AdFillMode::Fail, "fail"},
+    {AdFillMode::ShowFail, "show-fail"},
+    {AdFillMode::EarlyClose, "early-close"},
+}};
+
+double ReadSeconds(const nlohmann::json& j, const char* key, double current) {
+  if (!j.contains(key)) return current;
+  const auto& v = j.at(key);
+  if (!v.is_number() || v.get<double>() < 0)
+    throw std::invalid_argument(std::string("stand-in ad settings: \"") + key + "\" must be a number of seconds >= 0");
+  return v.get<double>();
+}
+
+}  // namespace
+
+std::optional<AdFillMode> ParseAdFillMode(std::string_view name) {
+  for (const auto& [mode, n] : kModeNames)
+    if (n == name) return mode;
+  return std::nullopt;
+}
+
+std::string_view AdFillModeName(AdFillMode mode) {
+  for (const auto& [m, n] : kModeNames)
+    if (m == mode) return n;
+  return "fill";
+}
+
+StandInAdSettings StandInAdSettings::FromJson(const nlohmann::json& j) {
+  StandInAdSettings s;
+  if (!j.is_object()) throw std::invalid_argument("stand-in ad settings: not a JSON object");
+  if (j.contains("mode")) {
+    const auto& m = j.at("mode");
+    auto mode = m.is_string() ? ParseAdFillMode(m.get<std::string>()) : std::nullopt;
+    if (!mode) throw std::invalid_argument("stand-in ad settings: unknown \"mode\" " + m.dump());
+    s.mode = *mode;
+  }
+  s.loadSeconds = ReadSeconds(j, "loadSeconds", s.loadSeconds);
+  s.slowLoadSeconds = ReadSeconds(j, "slowLoadSeconds", s.slowLoadSeconds);
+  s.videoSeconds = ReadSeconds(j, "videoSeconds", s.videoSeconds);
+  s.interstitialCloseSeconds = ReadSeconds(j, "interstitialCloseSeconds", s.interstitialCloseSeconds);
+  s.autoCloseSeconds = ReadSeconds(j, "autoCloseSeconds", s.autoCloseSeconds);
+  if (j.contains("autoClose")) {
+    if (!j.at("autoClose").is_boolean()) throw std::invalid_argument("stand-in ad settings: \"autoClose\" must be true or false");
+    s.autoClose = j.at("autoClose").get<bool>();
+  }
+  return s;
+}
+
+MediationSdk::MediationSdk(StandInAdSettings settings)
+    : settings_(settings), events_(std::make_shared<MediationEvents>()) {}
+
+MediationSdk::~MediationSdk() { worker_.Drain(); }
+
+template <class F>
+void MediationSdk::Raise(F&& deliver) {
+  std::shared_ptr<MediationEvents> events;
+  {
+    std::lock_guard lock(eventsMutex_);
+    events = events_;
+  }
+  worker_.Post([events, deliver = std::forward<F>(deliver)] { deliver(*events); });
+}
+
+void MediationSdk::SetEvents(MediationEvents events) {
+  std::lock_guard lock(eventsMutex_);
+  events_ = std::make_shared<MediationEvents>(std::move(events));
+}
+
+void MediationSdk::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {
+  initialized_ = true;
+  Log::Debug("Mediation SDK init: {} ad units, mode {}, key {}", adUnits.size(), AdFillModeName(settings_.mode),
+             appKey.empty() ? "missing" : "given");
+  for (const auto& unit : adUnits)
+    if (unit == "rewardedvideo") StartRewardLoad();
+}
+
+void MediationSdk::ValidateIntegration() { Log::Debug("Mediation SDK: integration valid"); }
+
+void MediationSdk::SetAdaptersDebug(bool on) { Log::Debug("Mediation SDK: network adapters' debug {}", on ? "on" : "off"); }
+
+double MediationSdk::LoadTime() const {
+  return settings_.mode == AdFillMode::Slow ? settings_.slowLoadSeconds : settings_.loadSeconds;
+}
+
+bool MediationSdk::LoadFills() const { return settings_.mode != AdFillMode::NoFill && settings_.mode != AdFillMode::Fail; }
+
+void MediationSdk::StartRewardLoad() {
+  if (reward_ != Load::Idle) return;
+  reward_ = Load::Loading;
+  rewardDue_ = now_ + LoadTime();
+}
+
+bool MediationSdk::IsInterstitialReady() const { return initialized_ && interstitial_ == Load::Ready; }
+
+void MediationSdk::LoadInterstitial() {
+  if (!initialized_ || interstitial_ != Load::Idle) return;
+  interstitial_ = Load::Loading;
+  interstitialDue_ = now_ + LoadTime();
+}
+
+bool MediationSdk::IsRewardedVideoAvailable() const { return initialized_ && reward_ == Load::Ready; }
+
+void MediationSdk::ShowInterstitial() {
+  if (showing_ || !IsInterstitialReady()) {
+    Raise([](MediationEvents& e) { if (e.interstitialShowFailed) e.interstitialShowFailed(kShowFailCode, "No ad to show"); });
+    return;
+  }
+  interstitial_ = Load::Idle;  // a shown interstitial is used up; the game loads the next one
+  if (settings_.mode == AdFillMode::ShowFail) {
+    Raise([](MediationEvents& e) { if (e.interstitialShowFailed) e.interstitialShowFailed(kShowFailCode, "Show failed"); });
+    return;
+  }
+  showing_ = Showing{false};
+  Raise([](MediationEvents& e) {
+    if (e.interstitialOpened) e.interstitialOpened();
+    if (e.interstitialShowSucceeded) e.interstitialShowSucceeded();
+  });
+}
+
+void MediationSdk::ShowRewardedVideo() {
+  if (showing_ || !IsRewardedVideoAvailable()) {
+    Raise([](MediationEvents& e) { if (e.rewardShowFailed) e.rewardShowFailed(kShowFailCode, "No video available"); });
+    return;
+  }
+  reward_ = Load::Idle;
+  Raise([](MediationEvents& e) { if (e.rewardAvailabilityChanged) e.rewardAvailabilityChanged(false); });
+  if (settings_.mode == AdFillMode::ShowFail) {
+    Raise([](MediationEvents& e) { if (e.rewardShowFailed) e.rewardShowFailed(kShowFailCode, "Show failed"); });
+    StartRewardLoad();
+    return;
+  }
+  showing_ = Showing{true};
+  Raise([](MediationEvents& e) {
+    if (e.rewardOpened) e.rewardOpened();
+    if (e.rewardStarted) e.rewardStarted();
+  });
+}
+
+void MediationSdk::LoadBanner(const std::string& size, int position) {
+  Log::Debug("Mediation SDK: banner {} at position {}", size, position);
+  const bool fills = LoadFills();
+  Raise([fills](MediationEvents& e) {
+    if (fills) {
+      if (e.bannerLoaded) e.bannerLoaded();
+    } else if (e.bannerLoadFailed) {
+      e.bannerLoadFailed(kNoFillCode, "No banner to show");
+    }
+  });
+}
+
+void MediationSdk::DisplayBanner() { bannerShown_ = true; }
+void MediationSdk::HideBanner() { bannerShown_ = false; }
+
+void MediationSdk::TapClose() {
+  if (showing_ && showing_->closeVisible) Close();
+}
+
+void MediationSdk::Close() {
+  const Showing s = *showing_;
+  showing_.reset();
+  if (!s.rewarded) {
+    Raise([](MediationEvents& e) { if (e.interstitialClosed) e.interstitialClosed(); });
+    return;
+  }
+  Raise([](MediationEvents& e) {
+    if (e.rewardEnded) e.rewardEnded();
+    if (e.rewardClosed) e.rewardClosed();
+  });
+  StartRewardLoad();  // the SDK keeps a video loaded by itself
+}
+
+std::optional<AdScreenState> MediationSdk::Screen() const {
+  if (!showing_) return std::nullopt;
+  const double until = showing_->rewarded ? settings_.videoSeconds : settings_.interstitialCloseSeconds;
+  return AdScreenState{showing_->rewarded, showing_->elapsed,
+                       showing_->elapsed < until ? until - showing_->elapsed : 0.0, showing_->closeVisible};
+}
+
+void MediationSdk::Advance(double seconds) {
+  now_ += seconds;
+  if (interstitial_ == Load::Loading && now_ >= interstitialDue_) {
+    const bool fills = LoadFills();
+    interstitial_ = fills ? Load::Ready : Load::Idle;
+    const int code = settings_.mode == AdFillMode::Fail ? kLoadFailCode : kNoFillCode;
+    Raise([fills, code](MediationEvents& e) {
+      if (fills) {
+        if (e.interstitialReady) e.interstitialReady();
+      } else if (e.interstitialLoadFailed) {
+        e.interstitialLoadFailed(code, code == kNoFillCode ? "No ads to show" : "Load failed: network error");
+      }
+    });
+  }
+  if (reward_ == Load::Loading && now_ >= rewardDue_) {
+    const bool fills = LoadFills();
+    // No fill: the SDK tries again later by itself, as the phone SDK does.
+    if (fills) reward_ = Load::Ready;
+    else rewardDue_ = now_ + kNoFillRetrySeconds;
+    Raise([fills](MediationEvents& e) { if (e.rewardAvailabilityChanged) e.rewardAvailabilityChanged(fills); });
+  }
+  if (!showing_) return;
+  Showing& s = *showing_;
+  s.elapsed += seconds;
+  // Early close: the viewer skips the video at half its countdown, so it is never rewarded.
+  const bool earlyClose = s.rewarded && settings_.mode == AdFillMode::EarlyClose;
+  const double until = !s.rewarded ? settings_.interstitialCloseSeconds
+                                   : earlyClose ? settings_.videoSeconds / 2 : settings_.videoSeconds;
+  if (!s.closeVisible && s.elapsed >= until) {
+    s.closeVisible = true;
+    s.closeVisibleAt = s.elapsed;
+    if (s.rewarded && !earlyClose) {
+      s.rewardGiven = true;
+      Raise([](MediationEvents& e) { if (e.rewarded) e.rewarded(kRewardedPlacement); });
+    }
+  }
+  if (s.closeVisible && settings_.autoClose && s.elapsed >= s.closeVisibleAt + settings_.autoCloseSeconds) Close();
+}
+
+}  // namespace eng
