@@ -30,6 +30,7 @@ struct AppOptions {
   std::optional<std::string> lang;          // --lang en|cn: the game's language over the device's
   bool panels = false;                      // --panels: the panel gallery
   std::optional<std::string> panel;         // --panel TAG: the panel gallery showing one panel
+  std::optional<std::string> ads;           // --ads MODE: how the stand-in ad SDK fills (fill, nofill, ...)
 
   /// Ranges the command line accepts.
   static constexpr std::uint64_t kMaxLevel = 9999;

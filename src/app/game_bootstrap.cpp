@@ -10,6 +10,7 @@
 #include "app/panel_gallery.h"
 #include "app/report.h"
 #include "app/shots_player.h"
+#include "ads/stand_in_ads.h"
 #include "config/services_startup.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
@@ -77,6 +78,7 @@ bool StartGame(eng::World& world, const AppOptions& options, std::function<bool(
   }
   ClockManager::Install(world);
   StartServices(world);  // back-end, remote configuration, analytics
+  if (!StartAds(options.ads)) return false;  // the ad facade and the stand-in ad SDK
   // The first launch switches sound effects on (the economy's first-launch defaults write the
   // same value); the level controller reads it when the scene starts.
   if (!keys::Sound.Has()) keys::Sound.Set(1);

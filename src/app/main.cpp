@@ -111,6 +111,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
       ->expected(2);
   app.add_option("--lang", o.lang, "Language of the game's texts (default: the locale's)")
       ->check(CLI::IsMember({"en", "cn"}));
+  app.add_option("--ads", o.ads,
+                 "Stand-in ads: fill, nofill, slow, fail (load failure), show-fail or early-close (video closed before its reward)")
+      ->check(CLI::IsMember({"fill", "nofill", "slow", "fail", "show-fail", "early-close"}));
   app.add_flag("--panels", o.panels, "Show every pop-up panel in turn (the panel gallery)");
   std::vector<std::string> tags;
   for (cub::UiTag t : cub::kAllPanelTags) tags.push_back(cub::ToString(t));

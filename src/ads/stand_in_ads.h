@@ -1,0 +1,26 @@
+#pragma once
+// The stand-in ad setup of a run, from the content file Data/StandInAds.json: how the stand-in
+// mediation SDK behaves ("sdk") and, for a run given --ads MODE, the ad networks the facade uses
+// when no remote configuration is asked for ("offlineConfig", one game configuration record).
+#include <optional>
+#include <string>
+
+#include "platform/host/mediation_sdk.h"
+
+namespace cub {
+
+struct StandInAdSetup {
+  eng::StandInAdSettings sdk;
+  std::optional<std::string> offlineConfig;  // {"configs":[record]} as the configuration reader takes it
+};
+
+/// Reads the content file (defaults when it is missing); mode, when given, overrides its "mode".
+/// A malformed file throws std::invalid_argument with the reason.
+StandInAdSetup ReadStandInAdSetup(const std::optional<eng::AdFillMode>& mode);
+
+/// Registers the facade for the remote configuration's ad section and sets up the stand-in SDK;
+/// with --ads MODE the facade also builds its chain at once from the offline configuration, so
+/// a run without a server has ads too. Returns false (with the reason on stderr) for a bad file.
+bool StartAds(const std::optional<std::string>& modeName);
+
+}  // namespace cub
