@@ -116,25 +116,17 @@ void AdManager::ShowRewardBasedVideoWithKey(std::shared_ptr<AdShowListener> list
   if (adAdapterInstance) adAdapterInstance->showRewardVideo(std::move(listener), position);
 }
 
-bool AdManager::canShowRewardAd() {
-  if (!adAdapterInstance) return false;
-  if (gameConfig && gameConfig->shouldPreLoadBeforeCheck()) {
-    doPreloadInterstitial();
-    doPreloadReward();
-  }
-  const bool can = adAdapterInstance->canShowRewardAd();
-  Track("CanShowReward", "canShow", can);
-  return can;
-}
+bool AdManager::canShowRewardAd() { return CanShow(false); }
+bool AdManager::canShowInterstitialAd() { return CanShow(true); }
 
-bool AdManager::canShowInterstitialAd() {
+bool AdManager::CanShow(bool interstitial) {
   if (!adAdapterInstance) return false;
   if (gameConfig && gameConfig->shouldPreLoadBeforeCheck()) {
     doPreloadInterstitial();
     doPreloadReward();
   }
-  const bool can = adAdapterInstance->canShowInterstitialAd();
-  Track("CanShowInterstitial", "canShow", can);
+  const bool can = interstitial ? adAdapterInstance->canShowInterstitialAd() : adAdapterInstance->canShowRewardAd();
+  Track(interstitial ? "CanShowInterstitial" : "CanShowReward", "canShow", can);
   return can;
 }
 

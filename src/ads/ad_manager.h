@@ -51,6 +51,7 @@ class AdManager : public SingletonComponent<AdManager> {
   eng::Co PreloadInterstitialCycle();
   eng::Co PreloadRewardCycle();
   void PrepareShow(AdShowListener& listener, bool interstitial);
+  bool CanShow(bool interstitial);
   void Track(const std::string& name, const char* param = nullptr, bool value = false);
 
   std::unique_ptr<CompositeAdAdapter> adAdapterInstance;
