@@ -31,6 +31,7 @@ struct AppOptions {
   bool panels = false;                      // --panels: the panel gallery
   std::optional<std::string> panel;         // --panel TAG: the panel gallery showing one panel
   std::optional<std::string> ads;           // --ads MODE: how the stand-in ad SDK fills (fill, nofill, ...)
+  std::optional<std::string> now;           // --now "YYYY-MM-DD HH:MM:SS": the wall clock's start
 
   /// Ranges the command line accepts.
   static constexpr std::uint64_t kMaxLevel = 9999;

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -17,6 +19,7 @@
 #include "app/world_setup.h"
 #include "config/services_startup.h"
 #include "content/templates_panels.h"
+#include "economy/date_text.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -74,6 +77,8 @@ std::optional<int> CheckPaths(const cub::AppOptions& o) {
   std::error_code ec;
   for (const std::string& dir : o.assetsDirs)
     if (!fs::is_directory(dir, ec)) return BadOption("--assets-dir " + cub::QuoteInput(dir) + ": no such folder");
+  if (o.now && !cub::ParseIsoDateTime(*o.now))
+    return BadOption("--now " + cub::QuoteInput(*o.now) + ": expected a local time as \"YYYY-MM-DD HH:MM:SS\"");
   if (o.dataDir && fs::exists(*o.dataDir, ec) && !fs::is_directory(*o.dataDir, ec))
     return BadOption("--data-dir " + cub::QuoteInput(*o.dataDir) + " is a file, not a folder");
   if (o.screenshot) {
@@ -117,6 +122,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_flag("--panels", o.panels, "Show every pop-up panel in turn (the panel gallery)");
   std::vector<std::string> tags;
   for (cub::UiTag t : cub::kAllPanelTags) tags.push_back(cub::ToString(t));
+  app.add_option("--now", o.now, "Start the wall clock at this local time, \"YYYY-MM-DD HH:MM:SS\" (runs on with game time headless)");
   app.add_option("--panel", o.panel, "Show one pop-up panel (MenuWin, PlayMenu, ...)")->check(CLI::IsMember(tags));
   try {
     app.parse(argc, argv);
@@ -188,6 +194,17 @@ int main(int argc, char** argv) {
     cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());
   }
   if (options.debugPhysics) cub::InstallPhysicsDebugView(world);
+  if (options.now) {
+    // Headless runs count game time, so they repeat exactly; the window counts real time.
+    std::function<double()> since;
+    if (options.headless) {
+      since = [&world] { return world.time().unscaledTime; };
+    } else {
+      const auto start = std::chrono::steady_clock::now();
+      since = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    }
+    cub::LocalClock::StartAt(*cub::ParseIsoDateTime(*options.now), std::move(since));
+  }
   // A picture is of the frame just built, also while the headless loop defers its pixels.
   auto screenshot = [&platform, &world](const std::string& file) {
     if (auto* rs = world.Service<eng::RenderSystem>()) rs->SubmitLastFrame();

@@ -7,6 +7,7 @@
 #include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "content/templates_field.h"
+#include "economy/init_script.h"
 #include "field/creator_ball.h"
 #include "field/square.h"
 #include "flow/game_event.h"
@@ -351,6 +352,7 @@ void BuildBars(eng::World& w, GameSceneRefs& r) {
 void BuildController(eng::World& w, GameSceneRefs& r) {
   r.flow = &w.CreateObject("GameEvent");
   r.flow->AddComponent<GameEvent>();
+  w.CreateObject("InitScript").AddComponent<InitScript>();
   r.controller = &w.CreateObject("mainscript");
   auto& ms = r.controller->AddComponent<mainscript>();
   r.level = &ms;

@@ -1,6 +1,6 @@
 #include "content/map_level_selection.h"
 
-#include "economy/stored_keys.h"
+#include "economy/init_script.h"
 #include "flow/game_event.h"
 #include "map/levels_map.h"
 
@@ -16,9 +16,9 @@ void MapLevelSelection::OnEnable() {
 void MapLevelSelection::OnDisable() { LevelsMap::LevelSelected.Unsubscribe(id_); }
 
 void MapLevelSelection::LevelSelected(const LevelReachedEventArgs& args) {
-  if (GameEvent::GameStatus() != GameState::Map) return;  // a panel or a switch is under way
-  keys::OpenLevel.Set(args.Number);
-  GameEvent::SetGameStatus(GameState::PlayMenu);
+  // The goods' keeper turns the tap into the level start panel; off the map status a panel or a
+  // scene switch is under way and the tap is its own.
+  if (InitScript* init = InitScript::Instance()) init->OnLevelClicked(args.Number, /*menuOpen=*/false);
 }
 
 }  // namespace cub

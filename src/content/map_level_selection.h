@@ -1,7 +1,7 @@
 #pragma once
-// What a click on an open marker starts: the level's number is stored ("OpenLevel", which the
-// level reads at its start) and the status becomes PlayMenu, whose handler opens the level start
-// panel (for now the level itself). The economy takes this listener over once it exists.
+// The map's listener for a click on an open marker: it hands the tap to the scene's InitScript,
+// which stores the level's number ("OpenLevel", read by the level at its start) and sets
+// PlayMenu, whose handler opens the level start panel (for now the level itself).
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 

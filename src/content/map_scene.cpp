@@ -8,6 +8,9 @@
 #include "content/map_level_selection.h"
 #include "content/scene_objects.h"
 #include "content/scene_text.h"
+#include "economy/counter.h"
+#include "economy/init_script.h"
+#include "economy/lifes_add_counter.h"
 #include "flow/game_event.h"
 #include "flow/map/register_list_in_map.h"
 #include "map/levels_map.h"
@@ -252,6 +255,42 @@ void BuildMenus(eng::World& w) {
   menu.SetActive(false);
 }
 
+// The goods bar along the top: a heart with the lives count and the time to the next life
+// ("Full" when none is missing), and the gems owned.
+void BuildGoodsBar(eng::World& w) {
+  eng::Object& bar = w.CreateObject("GoodsBar");
+  auto& canvas = bar.AddComponent<eng::Canvas>();
+  canvas.referenceResolution = kReference;
+  canvas.matchWidthOrHeight = 0;
+  canvas.sortingOrder = 10;  // under the menus
+  eng::RectOf(bar);
+
+  auto pill = [&w, &bar](std::string name, float x, float width) -> eng::Object& {
+    eng::Object& o = Child(w, std::move(name), &bar);
+    auto& back = ImageOn(o, Picture(w, "panel"), {width, 56});
+    back.type = eng::ImageType::Sliced;
+    eng::RectTransform& r = eng::RectOf(o);
+    r.SetAnchors({0.5f, 1}, {0.5f, 1});
+    r.SetAnchoredPosition({x, -44});
+    return o;
+  };
+  eng::Object& lives = pill("Lives", -120, 250);
+  eng::Object& heart = Child(w, "Heart", &lives);
+  ImageOn(heart, Picture(w, "heart"), {64, 58});
+  eng::RectOf(heart).SetAnchoredPosition({-100, 2});
+  eng::Object& count = PanelText(w, heart, "Lifes", "0", 26, {0, 0}, {60, 40}, eng::Color::White()).object();
+  count.AddComponent<eng::Outline>().effectColor = kInk;
+  count.AddComponent<Counter>();
+  eng::Text& timer = PanelText(w, lives, "LifesTimer", "", 26, {28, 0}, {170, 40}, kInk);
+  timer.object().AddComponent<LIFESAddCounter>();
+
+  eng::Object& gems = pill("GemsBar", 150, 170);
+  eng::Object& gem = Child(w, "Gem", &gems);
+  ImageOn(gem, Picture(w, "gem"), {52, 52});
+  eng::RectOf(gem).SetAnchoredPosition({-62, 2});
+  PanelText(w, gems, "Gems", "0", 28, {18, 0}, {110, 40}, kInk).object().AddComponent<Counter>();
+}
+
 // Whether a panel of the panel manager shows: the map takes no taps under it.
 bool AnyPanelOpen(const eng::World&) {
   const UiManager* panels = UiManager::Existing();
@@ -267,6 +306,7 @@ void BuildMap(eng::World& w) {
   const MapLayout m = BuildMapLayout(levels);
   eng::Camera& cam = BuildCamera(w, m);
   w.CreateObject("GameEvent").AddComponent<GameEvent>();
+  w.CreateObject("InitScript").AddComponent<InitScript>();
   BuildBackdrop(w, m);
   BuildHome(w, m);
   BuildClouds(w, m);
@@ -282,6 +322,7 @@ void BuildMap(eng::World& w) {
   map.TranslationType = TranslationType::Walk;
   w.CreateObject("RegisterListInMap").AddComponent<RegisterListInMap>();
   w.CreateObject("MapLevelSelection").AddComponent<MapLevelSelection>();
+  BuildGoodsBar(w);
   BuildMenus(w);
 }
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 
+#include "economy/local_seconds.h"
 #include "platform/core/process_state.h"
 
 namespace cub {
@@ -31,6 +33,11 @@ int DaysIn(int year, int month) {
   return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
 }
 
+bool Possible(const LocalDateTime& t) {
+  return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= DaysIn(t.year, t.month) && t.hour <= 23 &&
+         t.minute <= 59 && t.second <= 59;
+}
+
 }  // namespace
 
 std::string DateTimeText(const LocalDateTime& t) {
@@ -46,9 +53,20 @@ std::optional<LocalDateTime> ParseDateTimeText(std::string_view s) {
   if (!Digits(s, 0, 2, t.month) || !Digits(s, 3, 2, t.day) || !Digits(s, 6, 4, t.year) ||
       !Digits(s, 11, 2, t.hour) || !Digits(s, 14, 2, t.minute) || !Digits(s, 17, 2, t.second))
     return std::nullopt;
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysIn(t.year, t.month) || t.hour > 23 ||
-      t.minute > 59 || t.second > 59)
+  if (!Possible(t)) return std::nullopt;
+  return t;
+}
+
+std::optional<LocalDateTime> ParseIsoDateTime(std::string_view s) {
+  // 0123456789012345678
+  // yyyy-MM-dd HH:mm:ss
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
     return std::nullopt;
+  LocalDateTime t;
+  if (!Digits(s, 0, 4, t.year) || !Digits(s, 5, 2, t.month) || !Digits(s, 8, 2, t.day) ||
+      !Digits(s, 11, 2, t.hour) || !Digits(s, 14, 2, t.minute) || !Digits(s, 17, 2, t.second))
+    return std::nullopt;
+  if (t.year < 1 || !Possible(t)) return std::nullopt;
   return t;
 }
 
@@ -67,5 +85,12 @@ LocalDateTime LocalClock::Today() {
 }
 
 void LocalClock::SetForTests(std::function<LocalDateTime()> now) { Replacement() = std::move(now); }
+
+void LocalClock::StartAt(const LocalDateTime& start, std::function<double()> secondsSinceStart) {
+  Replacement() = [start, since = std::move(secondsSinceStart)] {
+    const double s = since ? since() : 0.0;
+    return AddSeconds(start, std::int64_t(std::floor(s > 0 ? s : 0.0)));
+  };
+}
 
 }  // namespace cub

@@ -3,7 +3,7 @@
 // the invariant culture's general date and time, "MM/dd/yyyy HH:mm:ss" with a 24-hour clock
 // and ASCII digits ("12/24/2026 00:00:00"). The device's own culture is never used: a text
 // written on one machine must read back on every other, and must compare equal for the same
-// day. The clock is the local wall clock; tests replace it.
+// day. The clock is the local wall clock; tests and --now replace it.
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -23,6 +23,9 @@ struct LocalDateTime {
 std::string DateTimeText(const LocalDateTime& t);
 /// Reads DateTimeText's form back; nullopt for any other text or an impossible date.
 std::optional<LocalDateTime> ParseDateTimeText(std::string_view text);
+/// Reads "YYYY-MM-DD HH:MM:SS" (the command line's --now); nullopt for any other text or an
+/// impossible date.
+std::optional<LocalDateTime> ParseIsoDateTime(std::string_view text);
 
 class LocalClock {
  public:
@@ -32,6 +35,10 @@ class LocalClock {
   static LocalDateTime Today();
   /// Replaces the clock (tests); an empty function returns to the wall clock.
   static void SetForTests(std::function<LocalDateTime()> now);
+  /// The program's wall clock from --now: it reads `start` plus the whole seconds that
+  /// `secondsSinceStart` gives (game time in headless runs, so they repeat; real time in the
+  /// window).
+  static void StartAt(const LocalDateTime& start, std::function<double()> secondsSinceStart);
 };
 
 }  // namespace cub
