@@ -65,8 +65,12 @@ const fs::path& Device::DataFolder() {
   if (d.dataFolder.empty()) {
     d.dataFolder = d.dataFolderOverride ? *d.dataFolderOverride : DefaultDataFolder();
     std::error_code ec;
+    const bool existed = fs::exists(d.dataFolder, ec);
     fs::create_directories(d.dataFolder, ec);
     if (ec) Log::Error("Cannot create the data folder {}: {}", d.dataFolder.string(), ec.message());
+    // The folder holds the account record: a folder made here is its owner's only. A folder
+    // that already existed keeps the mode its owner gave it, and parents keep theirs.
+    else if (!existed) fs::permissions(d.dataFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
   }
   return d.dataFolder;
 }

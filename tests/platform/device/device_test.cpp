@@ -28,6 +28,8 @@ TEST_F(DeviceTest, DataFolderFollowsXdgThenHomeAndIsCreatedOnFirstUse) {
   test::EnvGuard::Set("XDG_DATA_HOME", (folder / "xdg").string());
   EXPECT_EQ(Device::DataFolder(), folder / "xdg" / "cubrescue");
   EXPECT_TRUE(fs::is_directory(folder / "xdg" / "cubrescue"));
+  // Made for its owner only: it holds the account record.
+  EXPECT_EQ(fs::status(folder / "xdg" / "cubrescue").permissions() & fs::perms::all, fs::perms::owner_all);
 
   Device::Reset();
   test::EnvGuard::Set("XDG_DATA_HOME", "relative/path");  // ignored, as the XDG rules say
