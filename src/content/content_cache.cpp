@@ -63,7 +63,7 @@ class Reader {
   }
   bool Bytes(void* p, std::size_t n) {
     if (n > s_.size() - at_) return false;
-    std::memcpy(p, s_.data() + at_, n);
+    if (n > 0) std::memcpy(p, s_.data() + at_, n);  // an empty entry may have no buffer at all
     at_ += n;
     return true;
   }

@@ -25,27 +25,35 @@ bool SdlMixerBackend::TryOpenDevice() {
   return false;
 }
 
+int SdlMixerBackend::OpenOnThread(void* backend) {
+  auto* self = static_cast<SdlMixerBackend*>(backend);
+  self->deviceOpened_ = self->TryOpenDevice();
+  if (!self->deviceOpened_) self->openError_ = Mix_GetError();
+  return 0;
+}
+
 void SdlMixerBackend::BeginOpen() {
-  if (opening_.joinable() || open_) return;
-#ifdef __EMSCRIPTEN__
-  // A page has one thread (a std::thread would throw), and no slow device to wait for.
-  deviceOpened_ = TryOpenDevice();
-  FinishOpen();
-#else
-  // Only the device attempt runs here; hints and logging stay on the caller's thread.
-  opening_ = std::thread([this] { deviceOpened_ = TryOpenDevice(); });
+  if (opening_ || open_) return;
+#ifndef __EMSCRIPTEN__
+  // Only the device attempt runs there; hints and logging stay on the caller's thread.
+  opening_ = SDL_CreateThread(&SdlMixerBackend::OpenOnThread, "audio-open", this);
+  if (opening_) return;
 #endif
+  // A page has one thread, and no slow device to wait for; or no thread could be made.
+  OpenOnThread(this);
+  FinishOpen();
 }
 
 bool SdlMixerBackend::EnsureOpen() {
-  if (!opening_.joinable()) return open_;
-  opening_.join();
+  if (!opening_) return open_;
+  SDL_WaitThread(opening_, nullptr);
+  opening_ = nullptr;
   return FinishOpen();
 }
 
 bool SdlMixerBackend::FinishOpen() {
   if (!deviceOpened_) {
-    Log::Warning("No sound device ({}); using the silent dummy audio driver", Mix_GetError());
+    Log::Warning("No sound device ({}); using the silent dummy audio driver", openError_);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!TryOpenDevice()) {
       Log::Warning("Audio could not be opened at all ({}); the game runs silently", Mix_GetError());

@@ -7,10 +7,11 @@
 // BeginOpen() tries the sound card on a thread of its own: without one, SDL's ALSA driver
 // takes about 100 ms to shut down again (its device watcher sleeps in 100 ms steps), which
 // would otherwise delay the first frame. The first call that needs the device waits for it.
+// The thread is SDL's own, so SDL frees what it keeps per thread (its error text) when it ends.
 #include <SDL.h>
 
 #include <cstdint>
-#include <thread>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -54,9 +55,11 @@ class SdlMixerBackend : public AudioBackend {
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   int Start(int sourceId, const AudioClip& clip, float gain, int loops);
   bool TryOpenDevice();
+  static int OpenOnThread(void* backend);
   void Opened();
-  std::thread opening_;
-  bool deviceOpened_ = false;  // written by the opening thread, read after joining it
+  SDL_Thread* opening_ = nullptr;
+  bool deviceOpened_ = false;  // written by the opening thread, read after waiting for it
+  std::string openError_;      // its reason when it failed (SDL's error text is per thread)
   bool open_ = false;
   int rate_ = 0, channels_ = 0;
   Uint16 format_ = 0;
