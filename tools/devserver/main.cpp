@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "dev_server.h"
+#include "platform/device/device.h"
 #include "platform/storage/data_files.h"
 
 #ifndef CUBRESCUE_SOURCE_DIR
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   const fs::path source = CUBRESCUE_SOURCE_DIR;
   devserver::ServerOptions o;
   o.port = 47810;  // the port the game's own Configs point at
-  o.dataDir = fs::temp_directory_path() / "cubrescue-devserver";
+  o.dataDir = eng::Device::UserDataFolder("cubrescue-devserver");  // the folder scripts/play gives it
   o.zendraConfig = source / "assets/Configs/Zendra.json";
   o.document = source / "tools/devserver/game_config.json";
   o.adList = source / "tools/devserver/ad_list.json";

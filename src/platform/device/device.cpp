@@ -42,16 +42,6 @@ fs::path HomeFolder() {
   return {};
 }
 
-fs::path DefaultDataFolder() {
-  // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "cubrescue";
-  const fs::path home = HomeFolder();
-  if (!home.empty()) return home / ".local" / "share" / "cubrescue";
-  Log::Warning("No home folder; keeping data in ./cubrescue-data");
-  return fs::path("cubrescue-data");
-}
-
 utsname Uname() {
   utsname info{};
   if (::uname(&info) != 0) Log::Warning("uname failed; device texts are incomplete");
@@ -60,10 +50,20 @@ utsname Uname() {
 
 }  // namespace
 
+fs::path Device::UserDataFolder(const std::string& name) {
+  // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / name;
+  const fs::path home = HomeFolder();
+  if (!home.empty()) return home / ".local" / "share" / name;
+  Log::Warning("No home folder; keeping data in ./{}-data", name);
+  return fs::path(name + "-data");
+}
+
 const fs::path& Device::DataFolder() {
   auto& d = D();
   if (d.dataFolder.empty()) {
-    d.dataFolder = d.dataFolderOverride ? *d.dataFolderOverride : DefaultDataFolder();
+    d.dataFolder = d.dataFolderOverride ? *d.dataFolderOverride : UserDataFolder("cubrescue");
     std::error_code ec;
     const bool existed = fs::exists(d.dataFolder, ec);
     fs::create_directories(d.dataFolder, ec);

@@ -17,6 +17,10 @@ class Device {
   static const std::filesystem::path& DataFolder();
   /// Replaces the data folder (--data-dir); created on first use.
   static void SetDataFolder(std::filesystem::path folder);
+  /// The per-user data folder of a program named `name` ($XDG_DATA_HOME/name, else
+  /// ~/.local/share/name, else ./name-data without a home folder), for the game's tools.
+  /// Not created here.
+  static std::filesystem::path UserDataFolder(const std::string& name);
   /// The per-user cache folder for what can be made again: $XDG_CACHE_HOME/cubrescue, else
   /// ~/.cache/cubrescue; empty when there is no home folder. Not created here.
   static std::filesystem::path CacheFolder();
