@@ -4,6 +4,7 @@
 #include "content/level_end_to_map.h"
 #include "content/map_scene.h"
 #include "content/scenes_loader_template.h"
+#include "content/templates_boosts.h"
 #include "content/templates_effects.h"
 #include "content/templates_field.h"
 #include "content/templates_launcher.h"
@@ -17,6 +18,7 @@ void RegisterGameContent() {
   // Other subsystems' content registrations are called here, each on its own line.
   RegisterEffectTemplates();
   RegisterLauncherContent();
+  RegisterBoostContent();
   RegisterScenesLoaderTemplate();
   RegisterMapScene();
   RegisterLevelEndToMap();

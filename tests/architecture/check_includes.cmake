@@ -5,15 +5,17 @@
 #
 # The game's layers, lowest first: platform/ (the engine; no game folder), then flow/ (statuses,
 # state machine, clocks), economy/, presentation/ and ui/, then field/ (it reaches the level
-# controller only through field/field_host.h), then play/, then flow/game/ (the game scene's
-# wiring), then content/ (scenes and templates) and app/.
+# controller only through field/field_host.h), then ui/game_main/ (the game screen's power
+# registry), then play/, then flow/game/ (the game scene's wiring), then content/ (scenes and
+# templates) and app/.
 set(rules
   "platform:field,play,flow,economy,ui,presentation,content,app"
-  "flow:field,play,flow/game,content,app"
-  "economy:field,play,flow/game,content,app"
-  "presentation:field,play,flow/game,content,app"
+  "flow:field,ui/game_main,play,flow/game,content,app"
+  "economy:field,ui/game_main,play,flow/game,content,app"
+  "presentation:field,ui/game_main,play,flow/game,content,app"
   "ui:field,play,flow/game,content,app"
-  "field:play,flow/game,content,app"
+  "field:ui/game_main,play,flow/game,content,app"
+  "ui/game_main:play,flow/game,content,app"
   "play:flow/game,content,app"
   "flow/game:content,app"
   "content:app")
@@ -29,6 +31,10 @@ foreach(rule IN LISTS rules)
     file(RELATIVE_PATH rel "${SRC}" "${f}")
     # flow/game/ lies inside flow/ but above the field and play: flow's rule leaves it out.
     if(folder STREQUAL "flow" AND rel MATCHES "^flow/game/")
+      continue()
+    endif()
+    # ui/game_main/ (the game screen) lies inside ui/ but above the field, below play.
+    if(folder STREQUAL "ui" AND rel MATCHES "^ui/game_main/")
       continue()
     endif()
     file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
