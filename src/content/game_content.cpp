@@ -4,6 +4,7 @@
 #include "content/level_end_to_map.h"
 #include "content/map_scene.h"
 #include "content/scenes_loader_template.h"
+#include "content/shop_panels.h"
 #include "content/templates_boosts.h"
 #include "content/templates_effects.h"
 #include "content/templates_field.h"
@@ -23,6 +24,7 @@ void RegisterGameContent() {
   RegisterMapScene();
   RegisterLevelEndToMap();
   RegisterPanelTemplates();
+  RegisterShopPanels();
 }
 
 }  // namespace cub

@@ -433,6 +433,8 @@ void AddGameScenePart(std::string name, std::function<void(eng::World&, const Ga
   PartIndex()[std::move(name)] = std::move(part);
 }
 
+void BuildSoundPlayer(eng::World& w) { BuildSound(w); }
+
 void RegisterGameScene() {
   RegisterFieldTemplates();
   eng::Scenes::Register(kGameScene, BuildGame);

@@ -72,6 +72,10 @@ inline constexpr float kTopBarHeight = 1.3f;
 /// their Awake; a second registration under the same name replaces the first.
 void AddGameScenePart(std::string name, std::function<void(eng::World&, const GameSceneRefs&)> part);
 
+/// Makes the game's sound player with its clips unless one lives already (it survives scene
+/// loads); the map scene makes it too, so the map's panels sound from the first launch.
+void BuildSoundPlayer(eng::World& w);
+
 /// Registers the scene "game" (and the field templates it uses).
 void RegisterGameScene();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/game_scene.h"
 #include "content/map_decoration.h"
 #include "content/map_layout.h"
 #include "content/map_level_selection.h"
@@ -306,6 +307,7 @@ void BuildMap(eng::World& w) {
   const MapLayout m = BuildMapLayout(levels);
   eng::Camera& cam = BuildCamera(w, m);
   w.CreateObject("GameEvent").AddComponent<GameEvent>();
+  BuildSoundPlayer(w);  // before the goods, which set its volume
   w.CreateObject("InitScript").AddComponent<InitScript>();
   BuildBackdrop(w, m);
   BuildHome(w, m);

@@ -234,23 +234,35 @@ eng::Object& LuckPlate(eng::World& w) {
   return Build(UiTag::LuckPlate, f);
 }
 
+// The prize picture keeps its native size at the notice's own scale (2, or 2.45 high for gems):
+// the holder brings the library's 96- and 128-pixel pictures to about 100 to 130 canvas units.
+constexpr float kNoticeIconHolderScale = 0.5f;
+
 eng::Object& Notice(eng::World& w) {
-  Frame f = panel::BuildFrame(w, "Notice", "Congratulations!", {440, 420});
+  Frame f = panel::BuildFrame(w, "Notice", "Congratulations!", {440, 440});
   eng::Object& win = *f.window;
-  panel::Picture(win, "glow", "fx_glow", {0, 70}, {220, 220});
-  panel::Picture(win, "icon", "gem", {0, 70}, {100, 100});
-  panel::Label(win, "message", "You got Gems!", 28, {0, -40}, {380, 44});
-  Number(win, "amount", "x10", 34, {0, -85}, {200, 44}, eng::Color::Hex(0xE0583A));
+  auto& glow = panel::Picture(win, "glow", "fx_glow", {0, 62}, {250, 250});
+  glow.color = eng::Color{1, 0.93f, 0.55f, 0.9f};
+  eng::Object& holder = eng::ui::MakeRect(win, "iconHolder", {10, 10});
+  eng::ui::Place(eng::RectOf(holder), {0.5f, 0.5f}, {0, 62}, {10, 10});
+  holder.transform().SetLocalScale({kNoticeIconHolderScale, kNoticeIconHolderScale, 1});
+  auto& icon = panel::Picture(holder, "icon", "gem", {0, 0}, {96, 96});
+  icon.preserveAspect = false;  // the notice's scale shapes the picture
+  icon.transform().SetLocalScale({2, 2.45f, 2});
+  panel::Label(win, "message", "You got Gems!", 30, {0, -52}, {390, 44});
+  Number(win, "amount", "x10", 40, {0, -98}, {200, 50}, eng::Color::Hex(0xE0583A))
+      .object().AddComponent<eng::Outline>().effectColor = eng::Color{1, 1, 1, 0.8f};
   panel::Button(win, "OK", "OK", ButtonStyle::Green, {0, -160}, {200, 84});
   return Build(UiTag::Notice, f);
 }
 
 eng::Object& NoticeLittle(eng::World& w) {
-  Frame f = panel::BuildFrame(w, "NoticeLittle", "Notice", {420, 300});
+  Frame f = panel::BuildFrame(w, "NoticeLittle", "Notice", {440, 320});
   eng::Object& win = *f.window;
-  auto& message = panel::Label(win, "message", "Not Enough Coin", 30, {0, 10}, {360, 120});
+  auto& message = panel::Label(win, "message", "Not Enough Coin", 34, {0, 14}, {380, 130});
   message.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
-  panel::Button(win, "OK", "OK", ButtonStyle::Green, {0, -100}, {190, 80});
+  message.lineSpacing = 1.15f;
+  panel::Button(win, "OK", "OK", ButtonStyle::Green, {0, -104}, {190, 80});
   // The Part's `title` text is the ribbon's.
   f.title->object().SetName("title");
   return Build(UiTag::NoticeLittle, f);

@@ -86,6 +86,8 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
   add("icon_video", PanelIconPicture(PanelIcon::Video));
   add("icon_off", PanelIconPicture(PanelIcon::Off));
   add("gift_box", GiftBox());
+  add("prize_aim", PrizePicture(PrizeIcon::Aim));
+  add("prize_extra", PrizePicture(PrizeIcon::Extra));
   add("luck_wheel", LuckWheel());
   add("wheel_pointer", WheelPointer());
   return out;

@@ -134,6 +134,22 @@ eng::Bitmap PanelIconPicture(PanelIcon icon) {
   return cv.ToBitmap();
 }
 
+eng::Bitmap PrizePicture(PrizeIcon icon) {
+  Canvas cv(128, 128);
+  const Vec2 c{64, 64};
+  const bool aim = icon == PrizeIcon::Aim;
+  const Color light = aim ? Color::Hex(0x8FD8FF) : Color::Hex(0xFFF1B0);
+  const Color mid = aim ? Color::Hex(0x2E8FF5) : ui::kGold;
+  const Color dark = aim ? Color::Hex(0x1240A8) : ui::kGoldDark;
+  Shape badge = Circle(c, 54);
+  cv.Shadow(badge, {0, 4}, 6, WithAlpha(Color::Black(), 0.35f));
+  cv.Fill(Grow(badge, 3.5f), ui::kInk);
+  cv.Fill(badge, Paint::Radial({56, 52}, 62, {{0, light}, {0.6f, mid}, {1, dark}}));
+  cv.FillSoft(Ellipse({50, 34}, 24, 11, -20), WithAlpha(Color::White(), 0.45f), 4, Blend::Atop);
+  PaintPrize(cv, aim ? Prize::Aim : Prize::Extra, c, 2.2f);
+  return cv.ToBitmap();
+}
+
 eng::Bitmap GiftBox() {
   Canvas cv(160, 160);
   const Color red = Color::Hex(0xF0323F), redDark = Color::Hex(0x9C0F2C);

@@ -12,6 +12,11 @@ enum class PanelIcon { Sound, Music, Map, Retry, Video, Off };
 /// A white panel glyph with an ink outline (Off: a red slash to lay over another). 64x64.
 eng::Bitmap PanelIconPicture(PanelIcon icon);
 
+enum class PrizeIcon { Aim, Extra };
+/// A boost's picture for notices and shops: the wheel's glyph of the prize drawn large on a round
+/// badge (the aiming guide on blue, the extra bubble on gold). 128x128, centred.
+eng::Bitmap PrizePicture(PrizeIcon icon);
+
 /// A wrapped present with a bow. 160x160, bottom of the box at y 150.
 eng::Bitmap GiftBox();
 
