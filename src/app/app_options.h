@@ -22,6 +22,7 @@ struct AppOptions {
   std::optional<std::string> scriptFile;    // --script FILE
   std::vector<ShotCommand> scriptCommands;  // what the --shots or --script file says, read by main
   bool autoplay = false;                    // --autoplay
+  double botSkill = 1;                      // --bot-skill S: 1 the full bot, lower plays more carelessly
   bool report = false;                      // --report
   bool gallery = false;                     // --gallery
   bool debugPhysics = false;                // --debug-physics
@@ -32,6 +33,7 @@ struct AppOptions {
   std::optional<std::string> panel;         // --panel TAG: the panel gallery showing one panel
   std::optional<std::string> ads;           // --ads MODE: how the stand-in ad SDK fills (fill, nofill, ...)
   std::optional<std::string> now;           // --now "YYYY-MM-DD HH:MM:SS": the wall clock's start
+  std::optional<std::string> symbols;       // --symbols on|off: stores the colour-symbols setting
 
   /// Ranges the command line accepts.
   static constexpr std::uint64_t kMaxLevel = 9999;

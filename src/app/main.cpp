@@ -20,6 +20,7 @@
 #include "config/services_startup.h"
 #include "content/templates_panels.h"
 #include "economy/date_text.h"
+#include "economy/stored_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -107,6 +108,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_option("--shots", o.shotsFile, "Scripted aim points, played one after another");
   app.add_option("--script", o.scriptFile, "A script of shots, taps, waits and screenshots played through the game");
   app.add_flag("--autoplay", o.autoplay, "Let the bot play");
+  app.add_option("--bot-skill", o.botSkill, "The bot's skill, 0 (careless aim, no look at the next bubble) to 1 (default)")
+      ->check(CLI::Range(0.0, 1.0));
   app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
   app.add_flag("--gallery", o.gallery, "Show every picture with its name and play every sound");
   app.add_flag("--debug-physics", o.debugPhysics, "Draw the colliders");
@@ -119,6 +122,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_option("--ads", o.ads,
                  "Stand-in ads: fill, nofill, slow, fail (load failure), show-fail or early-close (video closed before its reward)")
       ->check(CLI::IsMember({"fill", "nofill", "slow", "fail", "show-fail", "early-close"}));
+  // Until the settings panel has its switch: the option stores the setting as the switch would.
+  app.add_option("--symbols", o.symbols, "Colour-blind symbols on the bubbles: on (the default) or off; stored")
+      ->check(CLI::IsMember({"on", "off"}));
   app.add_flag("--panels", o.panels, "Show every pop-up panel in turn (the panel gallery)");
   std::vector<std::string> tags;
   for (cub::UiTag t : cub::kAllPanelTags) tags.push_back(cub::ToString(t));
@@ -132,6 +138,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
     return BadOption(e.what());
   }
   if (auto rc = ReadNumbers(typed, o)) return rc;
+  if (!(o.botSkill >= 0 && o.botSkill <= 1)) return BadOption("--bot-skill: expected a number from 0 to 1");  // NaN too
   return CheckPaths(o);
 }
 
@@ -145,6 +152,10 @@ void ApplyStorageOptions(const cub::AppOptions& o) {
   if (o.lang)
     eng::Device::SetLanguageOverride(*o.lang == "cn" ? eng::SystemLanguage::ChineseSimplified : eng::SystemLanguage::English);
   if (eng::Settings::File().empty()) eng::Settings::Open(eng::Device::DataFolder() / "settings.json");
+  if (o.symbols) {
+    cub::keys::ColourSymbols.Set(*o.symbols == "on" ? 1 : 0);
+    eng::Settings::Save();
+  }
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ Run& TheRun() {
   return run;
 }
 
-PlayDriver::Source BotSource() {
-  auto bot = std::make_shared<AutoPlayer>();
+PlayDriver::Source BotSource(const AppOptions& options) {
+  // The aim noise has its own source, seeded from the run's seed: a run repeats exactly.
+  auto bot = std::make_shared<AutoPlayer>(
+      AutoPlayer::Skill::FromLevel(options.botSkill, options.seed.value_or(0) ^ 0x9E3779B97F4A7C15ull));
   return [bot](eng::World& w) { return bot->Next(w); };
 }
 
@@ -62,7 +64,7 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
     return false;
   }
   if (options.autoplay) {
-    TheRun().bot = std::make_unique<PlayDriver>(world, BotSource());
+    TheRun().bot = std::make_unique<PlayDriver>(world, BotSource(options));
     TheRun().bot->onFinished = [] { eng::Device::Quit(); };
     TheRun().bot->Install();
     return true;

@@ -8,6 +8,7 @@
 #include "content/content_cache.h"
 #include "content/content_key.h"
 #include "content/sound/sound_library.h"
+#include "economy/stored_keys.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/world.h"
 #include "platform/device/device.h"
@@ -30,9 +31,9 @@ constexpr auto kStaleAfter = std::chrono::hours(24 * 7);
 
 // "<kind>-<key>.bin" in the user cache folder: builds of other generators (another build type,
 // an older version) keep their own files instead of overwriting each other's at every start.
-fs::path CacheFile(const char* kind) {
+fs::path CacheFile(const char* kind, const std::string& key) {
   const fs::path folder = eng::Device::CacheFolder();
-  return folder.empty() ? folder : folder / (std::string(kind) + "-" + CUBRESCUE_CONTENT_KEY + ".bin");
+  return folder.empty() ? folder : folder / (std::string(kind) + "-" + key + ".bin");
 }
 
 // Files of other keys that no start has written for a week are removed (and the unkeyed
@@ -52,13 +53,14 @@ void RemoveStale(const fs::path& file, const char* kind) {
 
 // What `make` returns, read from the cache file when it holds what these generators make, else
 // made and stored there for the next start.
+// `key` names the generators' sources and what the player chose about them.
 template <class Read, class Write, class Make>
-auto Cached(const char* kind, Read read, Write write, Make make) {
-  const fs::path file = CacheFile(kind);
+auto Cached(const char* kind, const std::string& key, Read read, Write write, Make make) {
+  const fs::path file = CacheFile(kind, key);
   if (!file.empty())
-    if (auto cached = read(file, CUBRESCUE_CONTENT_KEY)) return std::move(*cached);
+    if (auto cached = read(file, key)) return std::move(*cached);
   auto made = make();
-  if (!file.empty() && write(file, CUBRESCUE_CONTENT_KEY, made)) RemoveStale(file, kind);
+  if (!file.empty() && write(file, key, made)) RemoveStale(file, kind);
   return made;
 }
 
@@ -67,7 +69,12 @@ auto Cached(const char* kind, Read read, Write write, Make make) {
 std::shared_ptr<eng::PictureLibrary> GeneratedPictures() {
   static std::shared_ptr<eng::PictureLibrary> lib = [] {
     auto l = std::make_shared<eng::PictureLibrary>();
-    for (auto& [name, bitmap] : Cached("pictures", ReadCachedPictures, WriteCachedPictures, art::BuildAll)) {
+    art::ArtOptions options;
+    options.colourSymbols = keys::ColourSymbols.Get() != 0;
+    // Pictures with and without the symbols are cached side by side.
+    const std::string key = std::string(CUBRESCUE_CONTENT_KEY) + (options.colourSymbols ? "" : "-nosymbols");
+    auto build = [&options] { return art::BuildAll(options); };
+    for (auto& [name, bitmap] : Cached("pictures", key, ReadCachedPictures, WriteCachedPictures, build)) {
       eng::PictureDef def;
       def.pixelsPerUnit = PixelsPerUnitFor(name);
       l->Add(name, std::move(bitmap), def);
@@ -80,7 +87,7 @@ std::shared_ptr<eng::PictureLibrary> GeneratedPictures() {
 std::shared_ptr<eng::AudioClipLibrary> GeneratedSounds() {
   static std::shared_ptr<eng::AudioClipLibrary> lib = [] {
     auto l = std::make_shared<eng::AudioClipLibrary>();
-    for (auto& [name, data] : Cached("sounds", ReadCachedSounds, WriteCachedSounds, sound::BuildAll))
+    for (auto& [name, data] : Cached("sounds", CUBRESCUE_CONTENT_KEY, ReadCachedSounds, WriteCachedSounds, sound::BuildAll))
       l->Add(name, std::move(data));
     return l;
   }();

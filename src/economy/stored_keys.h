@@ -82,6 +82,11 @@ inline constexpr IntKey<> Sound{"Sound", 0};
 /// Mutes the level controller's own audio source when 1 (never written by the game).
 inline constexpr IntKey<> noSound{"noSound", 0};
 
+// ---- pictures -------------------------------------------------------------------------------
+/// Bubbles carry their colour's shape (1, the default) or only the colour (0): the colour-blind
+/// symbols. The pictures are painted at start, so a change shows from the next start.
+inline constexpr IntKey<> ColourSymbols{"ColourSymbols", 1};
+
 // ---- levels ---------------------------------------------------------------------------------
 /// Number of the level being started or played, as the level controller, the panels that track
 /// events and the retry panel read it: absent means 1.
@@ -117,9 +122,9 @@ inline constexpr TextKey account{"account", ""};
 inline constexpr TextKey zendraUserData{"zendraUserData", ""};
 
 /// The name of every fixed key above (OpenLevel once), for checks that no other file spells one.
-inline constexpr std::array<std::string_view, 20> kFixedKeyNames{
+inline constexpr std::array<std::string_view, 21> kFixedKeyNames{
     "Lauched", "Lifes", "Gems", "AimBoost", "ExtraSwitchBallsBoost", "ColorBallBoost", "RestLifeTimer",
     "DateOfExit", "Music", "Sound", "noSound", "OpenLevel", "LastLevel", "Won", "CheckTime", "LuckTable",
-    "GemsVideo", "userLabel", "account", "zendraUserData"};
+    "GemsVideo", "userLabel", "account", "zendraUserData", "ColourSymbols"};
 
 }  // namespace cub::keys

@@ -1,5 +1,7 @@
 #include "game_process.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,7 +56,7 @@ struct TempDir {
 }  // namespace
 
 std::optional<RunResult> RunGame(const fs::path& game, const RunTarget& target, std::uint64_t seed,
-                                 std::string& error) {
+                                 std::string& error, double botSkill) {
   TempDir data;
   if (data.path.empty()) {
     error = std::string("cannot make a temporary data folder: ") + std::strerror(errno);
@@ -65,6 +67,10 @@ std::optional<RunResult> RunGame(const fs::path& game, const RunTarget& target, 
   std::vector<std::string> args{game.string(), "--headless", "--autoplay", "--report",
                                 "--level", std::to_string(target.number), "--seed", std::to_string(seed),
                                 "--data-dir", data.path.string()};
+  if (botSkill < 1) {
+    args.push_back("--bot-skill");
+    args.push_back(fmt::format("{}", botSkill));
+  }
   if (target.overlay) {
     args.push_back("--assets-dir");
     args.push_back(target.overlay->string());

@@ -34,9 +34,10 @@ struct RunTarget {
 /// Parses the report line the game printed; nullopt when it is not a report.
 std::optional<RunResult> ParseReport(const std::string& json);
 
-/// Runs the game program once and returns its report, or an error text in `error` (the program
+/// Runs the game program once (the bot at `botSkill`, 0..1; 1 is the full bot and adds no
+/// option) and returns its report, or an error text in `error` (the program
 /// could not start, exited without a report, or was killed). Thread-safe.
 std::optional<RunResult> RunGame(const std::filesystem::path& game, const RunTarget& target, std::uint64_t seed,
-                                 std::string& error);
+                                 std::string& error, double botSkill = 1);
 
 }  // namespace lab

@@ -12,6 +12,7 @@
 #include "field/kinds_table.h"
 #include "level_files.h"
 #include "level_lint.h"
+#include "level_plot.h"
 #include "level_stats.h"
 #include "run_pool.h"
 
@@ -40,8 +41,9 @@ int LabMain(int argc, char** argv) {
   std::optional<std::string> lintDir;
   PoolOptions pool;
   pool.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
-  std::string csv, game = DefaultGame().string();
+  std::string csv, plot, game = DefaultGame().string();
   double minWin = 0.6;
+  std::vector<double> skills{1.0};
   bool quiet = false;
   app.add_option("levels", levels, "Level numbers (shipped levels) or level files");
   app.add_option("--lint", lintDir, "Check every level file (*.txt) of DIR (default assets/Levels)")
@@ -51,7 +53,11 @@ int LabMain(int argc, char** argv) {
       ->check(CLI::Range(0, 100000));
   app.add_option("--jobs", pool.jobs, "Games played at once (default: all cores)")->check(CLI::Range(1, 256));
   app.add_option("--seed", pool.firstSeed, "Seed of the first run; run i uses seed + i (default 1)");
+  app.add_option("--skills", skills, "Bot skills to play at, 0 to 1, comma-separated (default 1: the full bot)")
+      ->delimiter(',')
+      ->check(CLI::Range(0.0, 1.0));
   app.add_option("--csv", csv, "Also write the table as CSV to FILE");
+  app.add_option("--plot", plot, "Also draw win rate and star shares along the levels into FILE (PNG)");
   app.add_option("--game", game, "The cubrescue program to run (default: the one beside this program)");
   app.add_option("--min-win-rate", minWin, "Lint: share of runs the bot must win (default 0.6)")->check(CLI::Range(0.0, 1.0));
   app.add_flag("--quiet", quiet, "No progress line");
@@ -68,8 +74,20 @@ int LabMain(int argc, char** argv) {
   if (lint && app.count("--runs") == 0) pool.runs = 8;
   if (!lint && levels.empty()) return Fail("no levels given (level numbers or files; --help)", 2);
   if (!lint && pool.runs < 1) return Fail("--runs must be at least 1 without --lint", 2);
+  for (double k : skills)
+    if (!(k >= 0 && k <= 1)) return Fail("--skills: every skill is a number from 0 to 1", 2);
+  if (lint && app.count("--skills") > 0) return Fail("--lint plays the full bot; it takes no --skills", 2);
   if ((pool.runs > 0) && access(pool.game.c_str(), X_OK) != 0)
     return Fail("the game program " + pool.game.string() + " cannot be run (--game PATH)", 2);
+
+  // Output files are checked before the runs: a wrong folder would otherwise lose the whole run.
+  for (const std::string* out : {&csv, &plot}) {
+    if (out->empty()) continue;
+    std::error_code ec;
+    const fs::path f(*out), parent = f.parent_path().empty() ? fs::path(".") : f.parent_path();
+    if (fs::is_directory(f, ec)) return Fail(*out + " is a folder, not a file", 2);
+    if (!fs::is_directory(parent, ec)) return Fail(*out + ": its folder does not exist", 2);
+  }
 
   std::string error;
   std::vector<LevelFile> files;
@@ -125,19 +143,33 @@ int LabMain(int argc, char** argv) {
     return failures > 0 ? 1 : 0;
   }
 
-  auto runs = PlayLevels(files, pool, error);
-  if (!runs) return Fail(error);
-  std::vector<LevelStats> stats;
-  for (std::size_t i = 0; i < files.size(); ++i) stats.push_back(Summarise(files[i].name, (*runs)[i]));
-  PrintTable(std::cout, stats);
+  // One table per skill, in the order given; the CSV holds them all, the plot the first.
+  std::vector<std::vector<LevelStats>> bySkill;
+  for (double skill : skills) {
+    pool.botSkill = skill;
+    auto runs = PlayLevels(files, pool, error);
+    if (!runs) return Fail(error);
+    auto& stats = bySkill.emplace_back();
+    for (std::size_t i = 0; i < files.size(); ++i) stats.push_back(Summarise(files[i].name, (*runs)[i], skill));
+    if (skills.size() > 1) std::cout << fmt::format("{}bot skill {}:\n", bySkill.size() > 1 ? "\n" : "", skill);
+    PrintTable(std::cout, stats);
+  }
+  if (skills.size() > 1) {
+    std::cout << "\n";
+    PrintSkillSummary(std::cout, bySkill);
+  }
+  std::vector<LevelStats> all;
+  for (const auto& stats : bySkill) all.insert(all.end(), stats.begin(), stats.end());
   if (!csv.empty()) {
     std::ofstream out(csv);
-    if (out) WriteCsv(out, stats);
+    if (out) WriteCsv(out, all);
     if (!out) return Fail("cannot write " + csv);
   }
+  const auto& stats = bySkill.front();
+  if (!plot.empty() && !WritePlot(plot, stats, {}, error)) return Fail("--plot: " + error);
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cerr << fmt::format("cubrescue-lab: {} levels x {} runs on {} jobs in {:.1f} s (seeds {} to {})\n", files.size(),
-                           pool.runs, pool.jobs, secs, pool.firstSeed, pool.firstSeed + std::uint64_t(pool.runs) - 1);
+  std::cerr << fmt::format("cubrescue-lab: {} levels x {} runs x {} skill(s) on {} jobs in {:.1f} s (seeds {} to {})\n",
+                           files.size(), pool.runs, skills.size(), pool.jobs, secs, pool.firstSeed, pool.firstSeed + std::uint64_t(pool.runs) - 1);
   return 0;
 }
 

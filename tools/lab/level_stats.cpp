@@ -15,9 +15,10 @@ double Percentile(std::vector<double> values, double p) {
   return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-LevelStats Summarise(const std::string& level, const std::vector<RunResult>& runs) {
+LevelStats Summarise(const std::string& level, const std::vector<RunResult>& runs, double botSkill) {
   LevelStats s;
   s.level = level;
+  s.botSkill = botSkill;
   s.runs = int(runs.size());
   std::vector<double> shots, movesLeft, scores, spent;
   double rescued = 0;
@@ -58,9 +59,7 @@ void PrintTable(std::ostream& out, const std::vector<LevelStats>& levels) {
                      "diff");
   for (const auto& s : levels) {
     auto pct = [](double share) { return fmt::format("{:.0f}", 100 * share); };
-    std::size_t width = 5;
-  for (const auto& s : levels) width = std::max(width, s.level.size());
-  out << fmt::format("{:<{}} {:>5} {:>5}  {:>4}/{:<4}   {:>4}/{:<4}  {:>4} {:>4} {:>4} {:>4}  {:>4.1f}/{:<4}  {:>5}/{:>5}/{:>5}  {:>5.1f}\n",
+    out << fmt::format("{:<{}} {:>5} {:>5}  {:>4}/{:<4}   {:>4}/{:<4}  {:>4} {:>4} {:>4} {:>4}  {:>4.1f}/{:<4}  {:>5}/{:>5}/{:>5}  {:>5.1f}\n",
                        s.level, width, s.runs, pct(s.winRate),
                        s.shotsMedian, s.shotsP90, s.movesLeftMedian, s.movesLeftP90, pct(s.starShare[0]),
                        pct(s.starShare[1]), pct(s.starShare[2]), pct(s.starShare[3]), s.cubsRescuedMean, s.cubsTotal,
@@ -70,7 +69,8 @@ void PrintTable(std::ostream& out, const std::vector<LevelStats>& levels) {
 
 void WriteCsv(std::ostream& out, const std::vector<LevelStats>& levels) {
   out << "level,runs,wins,win_rate,shots_p50,shots_p90,moves_left_p50,moves_left_p90,stars0_share,stars1_share,"
-         "stars2_share,stars3_share,cubs_rescued_mean,cubs_total,score_p10,score_p50,score_p90,score_max,difficulty\n";
+         "stars2_share,stars3_share,cubs_rescued_mean,cubs_total,score_p10,score_p50,score_p90,score_max,difficulty,"
+         "bot_skill\n";
   for (const auto& s : levels) {
     std::string name = s.level;
     // A field with a comma or quote is quoted, its quotes doubled.
@@ -79,10 +79,32 @@ void WriteCsv(std::ostream& out, const std::vector<LevelStats>& levels) {
       for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
       name = q + "\"";
     }
-    out << fmt::format("{},{},{},{:.4f},{},{},{},{},{:.4f},{:.4f},{:.4f},{:.4f},{:.3f},{},{},{},{},{},{:.2f}\n", name,
+    out << fmt::format("{},{},{},{:.4f},{},{},{},{},{:.4f},{:.4f},{:.4f},{:.4f},{:.3f},{},{},{},{},{},{:.2f},{}\n", name,
                        s.runs, s.wins, s.winRate, s.shotsMedian, s.shotsP90, s.movesLeftMedian, s.movesLeftP90,
                        s.starShare[0], s.starShare[1], s.starShare[2], s.starShare[3], s.cubsRescuedMean, s.cubsTotal,
-                       s.scoreP10, s.scoreP50, s.scoreP90, s.scoreMax, s.difficulty);
+                       s.scoreP10, s.scoreP50, s.scoreP90, s.scoreMax, s.difficulty, s.botSkill);
+  }
+}
+
+void PrintSkillSummary(std::ostream& out, const std::vector<std::vector<LevelStats>>& bySkill) {
+  if (bySkill.empty()) return;
+  std::size_t width = 5;
+  for (const auto& s : bySkill.front()) width = std::max(width, s.level.size());
+  std::string head = fmt::format("{:<{}}", "level", width);
+  for (const auto& stats : bySkill) {
+    const double skill = stats.empty() ? 1 : stats.front().botSkill;
+    head += fmt::format("  {:>12}", fmt::format("win% @{}", skill));
+  }
+  for (const auto& stats : bySkill) {
+    const double skill = stats.empty() ? 1 : stats.front().botSkill;
+    head += fmt::format("  {:>11}", fmt::format("diff @{}", skill));
+  }
+  out << head << "\n";
+  for (std::size_t i = 0; i < bySkill.front().size(); ++i) {
+    std::string line = fmt::format("{:<{}}", bySkill.front()[i].level, width);
+    for (const auto& stats : bySkill) line += fmt::format("  {:>12.0f}", 100 * stats[i].winRate);
+    for (const auto& stats : bySkill) line += fmt::format("  {:>11.1f}", stats[i].difficulty);
+    out << line << "\n";
   }
 }
 

@@ -16,6 +16,7 @@ namespace lab {
 
 struct LevelStats {
   std::string level;
+  double botSkill = 1;  // the bot's skill in these runs
   int runs = 0;
   int wins = 0;
   double winRate = 0;
@@ -31,9 +32,12 @@ struct LevelStats {
 /// The nearest-rank percentile p (0 to 100) of `values`; 0 when empty.
 double Percentile(std::vector<double> values, double p);
 
-LevelStats Summarise(const std::string& level, const std::vector<RunResult>& runs);
+LevelStats Summarise(const std::string& level, const std::vector<RunResult>& runs, double botSkill = 1);
 
 void PrintTable(std::ostream& out, const std::vector<LevelStats>& levels);
 void WriteCsv(std::ostream& out, const std::vector<LevelStats>& levels);
+/// Win rate and difficulty of each level at each skill, side by side (one table per skill in,
+/// the levels in the same order in each).
+void PrintSkillSummary(std::ostream& out, const std::vector<std::vector<LevelStats>>& bySkill);
 
 }  // namespace lab

@@ -29,7 +29,7 @@ std::optional<std::vector<std::vector<RunResult>>> PlayLevels(const std::vector<
     for (std::size_t i; !failed && (i = next++) < total;) {
       const std::size_t level = i / perLevel, run = i % perLevel;
       std::string why;
-      auto r = RunGame(options.game, targets[level], options.firstSeed + run, why);
+      auto r = RunGame(options.game, targets[level], options.firstSeed + run, why, options.botSkill);
       if (!r) {
         std::lock_guard lock(errorMutex);
         if (!failed.exchange(true)) error = "level " + levels[level].name + ": " + why;

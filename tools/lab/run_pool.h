@@ -19,6 +19,7 @@ struct PoolOptions {
   int jobs = 1;
   std::uint64_t firstSeed = 1;
   bool progress = true;
+  double botSkill = 1;  // 0..1, the bot's skill in every run
 };
 
 /// The runs of each level, in seed order; nullopt with the first failure in `error` (a run that

@@ -12,15 +12,16 @@
 
 namespace cub::art {
 
-std::vector<std::pair<std::string, eng::Bitmap>> BuildAll() {
+std::vector<std::pair<std::string, eng::Bitmap>> BuildAll(const ArtOptions& options) {
+  const bool sym = options.colourSymbols;
   std::vector<std::pair<std::string, eng::Bitmap>> out;
   auto add = [&out](std::string name, eng::Bitmap bm) { out.emplace_back(std::move(name), std::move(bm)); };
-  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_" + std::string(kBubbleColourNames[i]), ColourBall(i));
+  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_" + std::string(kBubbleColourNames[i]), ColourBall(i, sym));
   add("ball_rainbow", RainbowBall());
   add("ball_stone", StoneBall());
   add("ball_shell", ShellOverlay());
-  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_shell_" + std::string(kBubbleColourNames[i]), ShelledBall(i));
-  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_cub_" + std::string(kBubbleColourNames[i]), CubBall(i));
+  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_shell_" + std::string(kBubbleColourNames[i]), ShelledBall(i, sym));
+  for (int i = 0; i < kBubbleColourCount; ++i) add("ball_cub_" + std::string(kBubbleColourNames[i]), CubBall(i, sym));
   add("ball_fire", PowerBall(PowerIcon::Fire));
   add("ball_grow", PowerBall(PowerIcon::Grow));
   add("ball_water", PowerBall(PowerIcon::Water));

@@ -5,7 +5,8 @@
 // Name                      Size     Notes
 // ball_<colour>             128x128  colour: blue green red violet yellow orange. Every ball_*
 //                                    picture: sphere of radius 61 centred on (64, 64),
-//                                    transparent corners.
+//                                    transparent corners. With colour symbols (ArtOptions) the
+//                                    plain, shelled and cub bubbles carry their colour's shape.
 // ball_rainbow              128x128  all six hues swirled
 // ball_stone                128x128  unbreakable
 // ball_shell                128x128  cracked glass case, an overlay drawn in front of a plain ball
@@ -84,8 +85,14 @@
 
 namespace cub::art {
 
+/// What the player chose about the pictures.
+struct ArtOptions {
+  /// Every bubble colour also carries its shape (balls.h ColourSymbol) for colour-blind players.
+  bool colourSymbols = true;
+};
+
 /// Paints every picture listed above, in that order; names are unique and the bytes are the same
-/// on every call. Takes about a tenth of a second; call once at start-up.
-std::vector<std::pair<std::string, eng::Bitmap>> BuildAll();
+/// on every call with the same options. Takes about a tenth of a second; call once at start-up.
+std::vector<std::pair<std::string, eng::Bitmap>> BuildAll(const ArtOptions& options = {});
 
 }  // namespace cub::art

@@ -1,5 +1,6 @@
 #include "content/art/balls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/figures.h"
@@ -69,9 +70,43 @@ Canvas Ball(const Hue& h) {
   return cv;
 }
 
+const Hue& HueOf(int colour) { return kBubbleHues[std::size_t(colour) % kBubbleHues.size()]; }
+
+// The symbol in near-white with a dark band of the bubble's own hue: light on dark reads on
+// every hue, and in grey the shape is what is left.
+void PaintSymbol(Canvas& cv, int colour, Vec2 centre, float size) {
+  const Shape s = ColourSymbol(colour, centre, size);
+  const float band = std::max(2.f, size * 0.14f);
+  cv.Fill(Grow(s, band), WithAlpha(Shade(HueOf(colour).dark, 0.55f), 0.85f), Blend::Atop);
+  cv.Fill(s, WithAlpha(Color::Hex(0xFFFDF6), 0.95f), Blend::Atop);
+}
+
+constexpr float kSymbolSize = 25.f;     // on a plain or shelled bubble
+constexpr float kCubSymbolSize = 11.f;  // on a cub bubble's rim, beside the cub
+
 }  // namespace
 
-eng::Bitmap ColourBall(int colour) { return Ball(kBubbleHues[std::size_t(colour) % kBubbleHues.size()]).ToBitmap(); }
+Shape ColourSymbol(int colour, Vec2 c, float size) {
+  const float s = size;
+  switch (((colour % 6) + 6) % 6) {
+    case 0: return Polygon({c + Vec2{0, -s}, c + Vec2{s * 0.78f, 0}, c + Vec2{0, s}, c + Vec2{-s * 0.78f, 0}});
+    case 1: return Polygon({c + Vec2{0, -s}, c + Vec2{s * 0.95f, s * 0.68f}, c + Vec2{-s * 0.95f, s * 0.68f}});
+    case 2: return RoundRect(c.x - s * 0.72f, c.y - s * 0.72f, c.x + s * 0.72f, c.y + s * 0.72f, s * 0.12f);
+    case 3: return Star(c + Vec2{0, s * 0.08f}, s * 1.05f, s * 0.45f, 5, s * 0.06f);
+    case 4: {
+      const float a = s * 0.9f, b = s * 0.3f;
+      return Union(RoundRect(c.x - a, c.y - b, c.x + a, c.y + b, b * 0.3f),
+                   RoundRect(c.x - b, c.y - a, c.x + b, c.y + a, b * 0.3f));
+    }
+    default: return Heart(c + Vec2{0, s * 0.05f}, s * 2.f);
+  }
+}
+
+eng::Bitmap ColourBall(int colour, bool symbol) {
+  Canvas cv = Ball(HueOf(colour));
+  if (symbol) PaintSymbol(cv, colour, kCentre, kSymbolSize);
+  return cv.ToBitmap();
+}
 
 eng::Bitmap RainbowBall() {
   Canvas cv(kBallSize, kBallSize);
@@ -184,14 +219,15 @@ Canvas ShellCanvas() {
 
 eng::Bitmap ShellOverlay() { return ShellCanvas().ToBitmap(); }
 
-eng::Bitmap ShelledBall(int colour) {
-  Canvas cv = Ball(kBubbleHues[std::size_t(colour) % kBubbleHues.size()]);
+eng::Bitmap ShelledBall(int colour, bool symbol) {
+  Canvas cv = Ball(HueOf(colour));
+  if (symbol) PaintSymbol(cv, colour, kCentre, kSymbolSize);
   cv.Draw(ShellCanvas());
   return cv.ToBitmap();
 }
 
-eng::Bitmap CubBall(int colour) {
-  const Hue& h = kBubbleHues[std::size_t(colour) % kBubbleHues.size()];
+eng::Bitmap CubBall(int colour, bool symbol) {
+  const Hue& h = HueOf(colour);
   Canvas cv(kBallSize, kBallSize);
   const Vec2 c = kCentre;
   const float r = kBallRadius;
@@ -206,6 +242,7 @@ eng::Bitmap CubBall(int colour) {
           Blend::Atop);
   PaintGloss(cv, c, r);
   PaintRimLine(cv, c, r, Shade(h.dark, 0.7f));
+  if (symbol) PaintSymbol(cv, colour, c + Vec2{0.5f, 0.5f} * r, kCubSymbolSize);
   return cv.ToBitmap();
 }
 

@@ -145,6 +145,31 @@ std::vector<int> AutoPlayer::Landings(eng::World& w, const FieldModel& model) {
   return out;
 }
 
+AutoPlayer::Skill AutoPlayer::Skill::FromLevel(double level, std::uint64_t seed) {
+  const double s = std::clamp(level, 0.0, 1.0);
+  Skill k;
+  k.aimNoiseDegrees = float((1 - s) * kMaxAimNoiseDegrees);
+  k.lookAhead = s >= 0.5;
+  k.seed = seed;
+  return k;
+}
+
+eng::Vec2 AutoPlayer::TurnedAim(eng::Vec2 aim, eng::Vec2 launcher, float degrees) {
+  const float a = degrees * 3.14159265f / 180.f, c = std::cos(a), s = std::sin(a);
+  const eng::Vec2 d = aim - launcher;
+  const eng::Vec2 turned = launcher + eng::Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+  return {std::clamp(turned.x, -kSideAim, kSideAim), std::clamp(turned.y, kLowAim, kTopAim)};
+}
+
+float AutoPlayer::AimNoise() {
+  if (skill_.aimNoiseDegrees <= 0) return 0;
+  // Box-Muller on the 64-bit Mersenne twister, whose output the standard fixes: the same seed
+  // gives the same aims with any standard library.
+  auto uniform = [this] { return (double(noise_() >> 11) + 0.5) / double(1ull << 53); };
+  const double u = uniform(), v = uniform();
+  return float(std::sqrt(-2 * std::log(u)) * std::cos(2 * 3.14159265358979 * v)) * skill_.aimNoiseDegrees;
+}
+
 AutoPlayer::Choice AutoPlayer::Best(eng::World& w, const FieldModel& model, ItemColor color) {
   return Best(model, color, Landings(w, model));
 }
@@ -182,7 +207,7 @@ std::optional<PlayCommand> AutoPlayer::Next(eng::World& w) {
 
   const Square* nextBox = ms->boxSeconds.get();
   const Ball* following = nextBox ? nextBox->Busy() : nullptr;
-  bool canSwap = following && !swappedSinceShot_ && LevelData::LimitAmount() > 1 && !current->colorBoost &&
+  bool canSwap = skill_.lookAhead && following && !swappedSinceShot_ && LevelData::LimitAmount() > 1 && !current->colorBoost &&
                  current->PowerUp() == Powerups::NONE && ColourOf(*following) != ColourOf(*current);
   if (canSwap) {
     Choice other = Best(model, ColourOf(*following), landings);
@@ -192,7 +217,8 @@ std::optional<PlayCommand> AutoPlayer::Next(eng::World& w) {
     }
   }
   swappedSinceShot_ = false;
-  return PlayCommand{PlayCommand::Kind::Aim, now.aim};
+  const float turn = AimNoise();
+  return PlayCommand{PlayCommand::Kind::Aim, turn == 0 ? now.aim : TurnedAim(now.aim, LauncherPlace(w), turn)};
 }
 
 }  // namespace cub

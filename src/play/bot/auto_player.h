@@ -3,8 +3,11 @@
 // runs the aim line's own computation (AimTrace) to see which bubble, wall bounce or top-row
 // cell a shot there ends on, predicts the cell the shot snaps into, asks the field model what
 // that would pop and drop, and takes the best; when the next bubble would do clearly better,
-// it swaps first.
+// it swaps first. A skill below 1 plays more like a person: the aim wanders (a seeded turn of
+// the aim point about the launcher) and, low enough, the next bubble is no longer weighed.
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "field/item_enums.h"
@@ -21,6 +24,20 @@ class FieldModel;
 
 class AutoPlayer {
  public:
+  /// How well the bot plays. The default is the full-skill bot.
+  struct Skill {
+    float aimNoiseDegrees = 0;  // standard deviation of the turn added to each aim, in degrees
+    bool lookAhead = true;      // weighs swapping for the next bubble
+    std::uint64_t seed = 0;     // of the aim noise (its own source: the game's draws stay as they are)
+    /// The skill for a level 0 (careless) to 1 (the full bot): the aim noise grows as the level
+    /// falls, and below 0.5 the bot stops looking at the next bubble.
+    static Skill FromLevel(double level, std::uint64_t seed);
+    static constexpr float kMaxAimNoiseDegrees = 6.f;
+  };
+
+  AutoPlayer() = default;
+  explicit AutoPlayer(const Skill& skill) : skill_(skill), noise_(skill.seed) {}
+
   /// One candidate's prediction.
   struct Choice {
     eng::Vec2 aim;
@@ -41,8 +58,14 @@ class AutoPlayer {
   static Choice Best(eng::World& w, const FieldModel& model, ItemColor color);
   /// The same from landings already predicted (Landings).
   static Choice Best(const FieldModel& model, ItemColor color, const std::vector<int>& landings);
+  /// `aim` turned by `degrees` about `launcher`, kept inside the area a release shoots at.
+  static eng::Vec2 TurnedAim(eng::Vec2 aim, eng::Vec2 launcher, float degrees);
 
  private:
+  float AimNoise();  // one draw of the aim's turn in degrees (0 without noise)
+
+  Skill skill_;
+  std::mt19937_64 noise_;
   bool swappedSinceShot_ = false;  // one swap per shot at most, so a refused swap cannot loop
 };
 
