@@ -1,5 +1,6 @@
 #include "ads/ad_manager.h"
 
+#include "ads/reenter_ad.h"
 #include "analytics/data_tracking_manager.h"
 #include "config/game_config.h"
 #include "platform/core/log.h"
@@ -15,8 +16,7 @@ class AdManagerSink : public AdConfigSink {
     if (auto* ads = AdManager::Instance()) ads->InitAd(adConfigs, std::move(gameConfig));
   }
   void StartReenterAd() override {
-    // The re-enter interstitial is not built yet: returning to the foreground shows nothing.
-    eng::Log::Debug("AdManager: re-enter ad not available");
+    if (auto* reenter = ReenterAd::Instance()) reenter->Init();
   }
 };
 

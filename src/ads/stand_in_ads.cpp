@@ -6,14 +6,30 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_manager.h"
+#include "ads/ad_screen.h"
+#include "ads/ads_events.h"
+#include "ads/reenter_ad.h"
 #include "config/game_config.h"
 #include "platform/core/log.h"
+#include "platform/host/host_application.h"
 #include "platform/host/host_sdks.h"
 #include "platform/storage/assets.h"
 
 namespace cub {
 namespace {
 constexpr const char* kSetupAsset = "Data/StandInAds.json";
+}
+
+void PlaceAdComponents() {
+  const AdsContent content = AdsContent::Load();
+  AdScreen::Instance();
+  if (auto* events = AdsEvents::Instance()) events->items = content.adsEvents;
+  eng::World* world = SingletonWorld::Get();
+  if (!world) return;
+  eng::Object& watch = world->CreateObject("HostForegroundWatch");
+  world->DontDestroyOnLoad(watch);
+  watch.AddComponent<eng::HostForegroundWatch>();
+  if (content.quitAd) world->CreateObject("QuitAd").AddComponent<QuitAd>();
 }
 
 StandInAdSetup ReadStandInAdSetup(const std::optional<eng::AdFillMode>& mode) {
@@ -28,7 +44,7 @@ StandInAdSetup ReadStandInAdSetup(const std::optional<eng::AdFillMode>& mode) {
   return setup;
 }
 
-bool StartAds(const std::optional<std::string>& modeName) {
+bool StartAds(const std::optional<std::string>& modeName, bool playerAtTheScreen) {
   AdManager::RegisterAsAdConfigSink();
   std::optional<eng::AdFillMode> mode;
   if (modeName) mode = eng::ParseAdFillMode(*modeName);  // the command line checked the name
@@ -39,7 +55,9 @@ bool StartAds(const std::optional<std::string>& modeName) {
     std::cerr << "cubrescue: " << e.what() << '\n';
     return false;
   }
+  if (playerAtTheScreen) setup.sdk.autoClose = false;
   eng::HostSdks::SetAdSettings(setup.sdk);
+  PlaceAdComponents();
   if (!modeName) return true;
   const auto configs = setup.offlineConfig ? GameConfig::ParseConfigs(*setup.offlineConfig) : std::nullopt;
   if (!configs) {
@@ -47,7 +65,10 @@ bool StartAds(const std::optional<std::string>& modeName) {
     return false;
   }
   eng::Log::Debug("Stand-in ads: mode {}, {} ad networks", eng::AdFillModeName(setup.sdk.mode), configs->front().adConfigs.size());
-  if (auto* ads = AdManager::Instance()) ads->InitAd(configs->front().adConfigs, std::make_shared<GameConfig>(configs->front()));
+  const GameConfig& config = configs->front();
+  if (auto* ads = AdManager::Instance()) ads->InitAd(config.adConfigs, std::make_shared<GameConfig>(config));
+  if (config.enableReenterAd)
+    if (auto* reenter = ReenterAd::Instance()) reenter->Init();
   return true;
 }
 

@@ -18,9 +18,15 @@ struct StandInAdSetup {
 /// A malformed file throws std::invalid_argument with the reason.
 StandInAdSetup ReadStandInAdSetup(const std::optional<eng::AdFillMode>& mode);
 
-/// Registers the facade for the remote configuration's ad section and sets up the stand-in SDK;
-/// with --ads MODE the facade also builds its chain at once from the offline configuration, so
-/// a run without a server has ads too. Returns false (with the reason on stderr) for a bad file.
-bool StartAds(const std::optional<std::string>& modeName);
+/// The ad components every run has: the ad screen, the status interstitials, the watch for
+/// returns to the foreground, and the quit ad when the ad content places it.
+void PlaceAdComponents();
+
+/// Registers the facade for the remote configuration's ad section, sets up the stand-in SDK and
+/// creates the ad screen; with --ads MODE the facade also builds its chain at once from the
+/// offline configuration, so a run without a server has ads too. With a player at the screen
+/// (a window that no bot or script drives) an ad waits for its close button instead of closing
+/// itself. Returns false (with the reason on stderr) for a bad file.
+bool StartAds(const std::optional<std::string>& modeName, bool playerAtTheScreen);
 
 }  // namespace cub

@@ -78,7 +78,9 @@ bool StartGame(eng::World& world, const AppOptions& options, std::function<bool(
   }
   ClockManager::Install(world);
   StartServices(world);  // back-end, remote configuration, analytics
-  if (!StartAds(options.ads)) return false;  // the ad facade and the stand-in ad SDK
+  // The ad facade and the stand-in ad SDK; a player in the window closes ads by hand.
+  const bool playerAtTheScreen = !options.headless && !options.autoplay && !options.shotsFile && !options.scriptFile;
+  if (!StartAds(options.ads, playerAtTheScreen)) return false;
   // The first launch switches sound effects on (the economy's first-launch defaults write the
   // same value); the level controller reads it when the scene starts.
   if (!keys::Sound.Has()) keys::Sound.Set(1);
