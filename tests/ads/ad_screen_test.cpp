@@ -52,7 +52,9 @@ class AdScreenTest : public test::AdsFixture {
   // The facade over the mediation stand-in, loaded; a player closes ads by hand.
   cub::AdManager& Start(AdFillMode mode) {
     cub::AdScreen::Instance();
-    return StartAds(mode, false);
+    auto& ads = StartAds(mode, false);
+    Seconds(2);
+    return ads;
   }
   // A press and a release where a phone ad has its close cross (the screen's top right).
   void TapClose() {

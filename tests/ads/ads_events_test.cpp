@@ -66,6 +66,7 @@ class AdsEventsTest : public test::AdsFixture {
 
 TEST_F(AdsEventsTest, AnInterstitialOnEveryThirdEntry) {
   StartAds(eng::AdFillMode::Fill);
+  Seconds(2);
   auto& events = Events({AdItem{GameState::WinMenu, "Interstitial", 3}, AdItem{GameState::GameOver, "", 0}});
   std::vector<bool> shown;
   for (int i = 0; i < 9; ++i) {
@@ -80,6 +81,7 @@ TEST_F(AdsEventsTest, AnInterstitialOnEveryThirdEntry) {
 
 TEST_F(AdsEventsTest, NeverOverTheFirstLevelsStart) {
   StartAds(eng::AdFillMode::Fill);
+  Seconds(2);
   Events({AdItem{GameState::PrePlayBanner, "", 1}, AdItem{GameState::Tutorial, "", 1}});
   cub::keys::OpenLevel.Set(1);
   EXPECT_FALSE(Enter(GameState::PrePlayBanner));
@@ -90,6 +92,7 @@ TEST_F(AdsEventsTest, NeverOverTheFirstLevelsStart) {
 
 TEST_F(AdsEventsTest, NeverWhileAVideoRunsButTheEntryCounts) {
   auto& ads = StartAds(eng::AdFillMode::Fill);
+  Seconds(2);
   auto& events = Events({AdItem{GameState::WinMenu, "", 1}});
   ads.preloadInterstitialAd();
   Seconds(2);

@@ -25,7 +25,8 @@ class AdsFixture : public ServicesFixture {
     eng::Log::RemoveSink(sink_);
     ServicesFixture::TearDown();
   }
-  /// The facade with one ironSource network (interstitials and videos), its first loads done.
+  /// The facade with one ironSource network (interstitials and videos) preloading every 5 s;
+  /// its first loads take a second.
   cub::AdManager& StartAds(eng::AdFillMode mode, bool autoClose = true) {
     eng::StandInAdSettings s;
     s.mode = mode;
@@ -36,10 +37,8 @@ class AdsFixture : public ServicesFixture {
     c.enableReward = c.enableInterstitial = true;
     auto config = std::make_shared<cub::GameConfig>();
     config->adLoadInterval = 5;
-    config->preloadAdAfterClose = true;
     auto* ads = cub::AdManager::Instance();
     ads->InitAd({c}, config);
-    Seconds(2);
     return *ads;
   }
   std::shared_ptr<cub::AdShowListener> Recording() {

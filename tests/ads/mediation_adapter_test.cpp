@@ -6,33 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_manager.h"
+#include "ads/ads_fixture.h"
 #include "ads/iron_source_ad_adapter.h"
-#include "config/game_config.h"
-#include "config/services_fixture.h"
-#include "platform/host/host_sdks.h"
-#include "platform/host/mediation_sdk.h"
 
 namespace {
 
 using eng::AdFillMode;
 
-class MediationAdapterTest : public test::ServicesFixture {
+class MediationAdapterTest : public test::AdsFixture {
  protected:
-  cub::AdManager& Start(AdFillMode mode) {
-    eng::StandInAdSettings s;
-    s.mode = mode;
-    eng::HostSdks::SetAdSettings(s);
-    cub::AdConfig c;
-    c.adID = "ironSource";
-    c.enableReward = c.enableInterstitial = true;
-    auto config = std::make_shared<cub::GameConfig>();
-    config->adLoadInterval = 5;
-    auto* ads = cub::AdManager::Instance();
-    ads->InitAd({c}, config);
-    return *ads;
-  }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60)); }
+  cub::AdManager& Start(AdFillMode mode) { return StartAds(mode); }
 };
 
 struct ShowCase {

@@ -35,6 +35,7 @@ class ReenterAdTest : public test::AdsFixture {
 
 TEST_F(ReenterAdTest, AReturnShowsTheComebackInterstitialOnlyWhenEnabled) {
   auto& ads = StartAds(eng::AdFillMode::Fill);
+  Seconds(2);
   ads.preloadInterstitialAd();
   Seconds(2);
   ASSERT_TRUE(ads.canShowInterstitialAd());
@@ -54,6 +55,7 @@ TEST_F(ReenterAdTest, AReturnShowsTheComebackInterstitialOnlyWhenEnabled) {
 
 TEST_F(ReenterAdTest, BothListenersAskButOnlyOneInterstitialShows) {
   auto& ads = StartAds(eng::AdFillMode::Fill);
+  Seconds(2);
   world_->CreateObject("QuitAd").AddComponent<cub::QuitAd>();
   cub::AdConfigSinks::Get()->StartReenterAd();
   EXPECT_EQ(eng::HostApplication::ListenerCount(), 2u);
@@ -67,6 +69,7 @@ TEST_F(ReenterAdTest, BothListenersAskButOnlyOneInterstitialShows) {
 
 TEST_F(ReenterAdTest, NoInterstitialOverAVideoTheGameCameBackTo) {
   auto& ads = StartAds(eng::AdFillMode::Fill);
+  Seconds(2);
   cub::AdConfigSinks::Get()->StartReenterAd();
   ads.preloadInterstitialAd();
   Seconds(2);
