@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/game_scene.h"
+#include "content/map_buttons.h"
 #include "content/map_decoration.h"
 #include "content/map_layout.h"
 #include "content/map_level_selection.h"
@@ -325,6 +326,7 @@ void BuildMap(eng::World& w) {
   w.CreateObject("RegisterListInMap").AddComponent<RegisterListInMap>();
   w.CreateObject("MapLevelSelection").AddComponent<MapLevelSelection>();
   BuildGoodsBar(w);
+  BuildMapButtons(w);
   BuildMenus(w);
 }
 

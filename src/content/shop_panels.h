@@ -1,6 +1,6 @@
 #pragma once
-// The components of the notices, the shops and the luck wheel, given to their panel templates,
-// and the map's shop buttons' wiring.
+// The components of the notices, the shops and the luck wheel, given to their panel templates:
+// each finds its widgets by the template's names and binds its buttons.
 namespace cub {
 
 /// Registers the panel components of Notice, NoticeLittle, MenuLifeShop, BoostShop and

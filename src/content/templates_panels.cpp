@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/panel_look.h"
+#include "economy/counter.h"
 #include "platform/core/layers.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -285,12 +286,15 @@ eng::Object& MenuLifeShop(eng::World& w) {
   Frame f = panel::BuildFrame(w, "MenuLifeShop", "Lives", {460, 500});
   eng::Object& win = *f.window;
   auto& heart = panel::Picture(win, "Heart", "heart", {0, 120}, {130, 130});
-  Number(heart.object(), "lives", "0", 48, {0, 0}, {100, 60}, panel::kButtonText)
-      .object().AddComponent<eng::Outline>().effectColor = eng::Color{0.5f, 0.05f, 0.1f, 0.9f};
+  // "Lifes" and "PriceRefill" are goods labels: their names pick what they show.
+  eng::Object& lives = Number(heart.object(), "Lifes", "0", 48, {0, 0}, {100, 60}, panel::kButtonText).object();
+  lives.AddComponent<eng::Outline>().effectColor = eng::Color{0.5f, 0.05f, 0.1f, 0.9f};
+  lives.AddComponent<Counter>();
   panel::Label(win, "TimerLabel", "Next life in", 24, {-60, 20}, {220, 36});
-  Number(win, "timer", "29:59", 30, {100, 20}, {120, 40});
+  Number(win, "timer", "", 30, {100, 20}, {120, 40});
   panel::Label(win, "Offer", "Get more lives", 26, {0, -40}, {380, 40}, eng::Color::Hex(0x2E8FF5));
-  PriceButton(win, "Refill", "PriceRefill", "12", {-105, -150});
+  auto& refill = PriceButton(win, "Refill", "PriceRefill", "12", {-105, -150});
+  refill.transform().Find("PriceRefill")->object().AddComponent<Counter>();
   VideoButton(win, "FreeAdLife", "Free", {105, -150});
   return Build(UiTag::MenuLifeShop, f);
 }

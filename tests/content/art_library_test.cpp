@@ -59,6 +59,7 @@ std::vector<Documented> DocumentedPictures() {
       {"button_disabled", 192, 80}, {"icon_sound", 64, 64}, {"icon_music", 64, 64},  {"icon_map", 64, 64},
       {"icon_retry", 64, 64},    {"icon_video", 64, 64},    {"icon_off", 64, 64},     {"gift_box", 160, 160},
       {"luck_wheel", 512, 512},  {"wheel_pointer", 96, 120}, {"prize_aim", 128, 128},  {"prize_extra", 128, 128},
+      {"icon_settings", 64, 64},
   };
   d.insert(d.end(), std::begin(rest), std::end(rest));
   return d;

@@ -86,6 +86,7 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll(const ArtOptions& opti
   add("icon_retry", PanelIconPicture(PanelIcon::Retry));
   add("icon_video", PanelIconPicture(PanelIcon::Video));
   add("icon_off", PanelIconPicture(PanelIcon::Off));
+  add("icon_settings", PanelIconPicture(PanelIcon::Settings));
   add("gift_box", GiftBox());
   add("prize_aim", PrizePicture(PrizeIcon::Aim));
   add("prize_extra", PrizePicture(PrizeIcon::Extra));

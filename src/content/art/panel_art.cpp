@@ -122,6 +122,17 @@ eng::Bitmap PanelIconPicture(PanelIcon icon) {
       Glyph(cv, Subtract(Union(body, lens), Polygon({{20, 25}, {20, 41}, {33, 33}})));
       break;
     }
+    case PanelIcon::Settings: {
+      // A cog: eight teeth round a wheel with a hole.
+      Shape cog = Circle({32, 32}, 17);
+      for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * std::numbers::pi_v<float> / 4;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        cog = Union(cog, Capsule({32 + dir.x * 16, 32 + dir.y * 16}, {32 + dir.x * 23, 32 + dir.y * 23}, 5));
+      }
+      Glyph(cv, Subtract(cog, Circle({32, 32}, 7)));
+      break;
+    }
     case PanelIcon::Off: {
       Shape slash = Capsule({12, 52}, {52, 12}, 5);
       cv.Shadow(slash, {0, 2}, 2, WithAlpha(Color::Black(), 0.3f));

@@ -8,7 +8,7 @@ namespace cub::art {
 /// The disabled face of the bevelled buttons (grey). 192x80, same slices as Button().
 eng::Bitmap ButtonDisabled();
 
-enum class PanelIcon { Sound, Music, Map, Retry, Video, Off };
+enum class PanelIcon { Sound, Music, Map, Retry, Video, Off, Settings };
 /// A white panel glyph with an ink outline (Off: a red slash to lay over another). 64x64.
 eng::Bitmap PanelIconPicture(PanelIcon icon);
 

@@ -33,6 +33,14 @@ void UiNotice::NoticeGems(int count) {
   if (eng::Image* i = icon.get()) i->transform().SetLocalScale(kGemsScale);
 }
 
+void UiNotice::NoticeReward(const Reward& reward) {
+  switch (reward.kind) {
+    case RewardKind::Gems: NoticeGems(reward.count); break;
+    case RewardKind::Boost: NoticeItem(reward.boost, reward.count); break;
+    case RewardKind::Lives: break;
+  }
+}
+
 void UiNotice::DisplayInfo(std::string_view messageKey, const eng::PictureRef& picture, int count) {
   shownKey_ = std::string(messageKey);
   if (eng::Text* t = message.get()) t->text = messageKey.empty() ? std::string() : Tr(messageKey);

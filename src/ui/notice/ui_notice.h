@@ -5,10 +5,12 @@
 //
 //   if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeGems(10);
 //   if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeItem(BoostType::AimBoost, 1);
+//   if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeReward(prize);   // a RewardLib reward
 #include <string>
 #include <string_view>
 
 #include "economy/init_script.h"
+#include "economy/reward_lib.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/render/picture.h"
@@ -48,6 +50,8 @@ class UiNotice : public UiBase {
   /// A boost: its picture and message; a type outside the three shows no picture and no text.
   void NoticeItem(BoostType type, int count);
   void NoticeGems(int count);
+  /// The notice of a reward: gems or a boost with its count (a lives refill has none).
+  void NoticeReward(const Reward& reward);
   /// Shows the translated message, the picture at its native size (none: the icon hides) and
   /// "x" followed by the count.
   void DisplayInfo(std::string_view messageKey, const eng::PictureRef& picture, int count);

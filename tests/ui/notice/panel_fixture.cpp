@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "ads/stand_in_ads.h"
+#include "config/singleton_component.h"
 #include "content/game_content.h"
 #include "content/generated_content.h"
 #include "content/map_scene.h"
@@ -15,6 +17,7 @@
 #include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
+#include "platform/host/host_sdks.h"
 #include "platform/input/input.h"
 #include "platform/render/button.h"
 #include "platform/render/screen.h"
@@ -66,6 +69,10 @@ MapPanels::MapPanels(eng::SystemLanguage language) : language_(language) {
 MapPanels::~MapPanels() {
   UiManager::Reset();
   world_->Shutdown();
+  if (ads_) {
+    SingletonWorld::Bind(nullptr);
+    eng::HostSdks::Shutdown();
+  }
   driver_.reset();
   world_.reset();
   ResetProcess();
@@ -76,6 +83,27 @@ MapPanels::~MapPanels() {
 
 void MapPanels::Frames(int n) {
   for (int i = 0; i < n; ++i) driver_->Step();
+}
+
+bool MapPanels::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    driver_->Step();
+  }
+  return pred();
+}
+
+void MapPanels::StartStandInAds(const std::string& mode) {
+  ads_ = true;
+  eng::HostSdks::SetEventsFile(dir_ / "host-events.jsonl");
+  SingletonWorld::Bind(world_.get());
+  ASSERT_TRUE(StartAds(mode));
+}
+
+eng::Object* MapPanels::Showing(UiTag tag) {
+  UiManager* m = UiManager::Existing();
+  eng::Object* panel = m ? m->GetUi(tag) : nullptr;
+  return panel && panel->activeInHierarchy() ? panel : nullptr;
 }
 
 eng::Button* MapPanels::ButtonIn(eng::Object& panel, std::string_view name) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <memory>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "platform/device/language.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_audio_backend.h"
+#include "ui/ui_tag.h"
 
 namespace eng {
 class Button;
@@ -29,6 +32,13 @@ class MapPanels : public ::testing::Test {
   eng::World& world() { return *world_; }
   eng::RecordingAudioBackend& audio() { return *audio_; }
   void Frames(int n);
+  /// Runs frames until pred holds (checked before each); false after maxFrames.
+  bool RunUntil(const std::function<bool()>& pred, int maxFrames = 60 * 30);
+  /// The ad facade over the stand-in SDK in this mode ("fill", "early-close", ...), as
+  /// `--ads MODE` sets it up; without it no video is ever ready.
+  void StartStandInAds(const std::string& mode);
+  /// The panel of the tag when it shows, else null.
+  eng::Object* Showing(UiTag tag);
   /// The active, interactable button of that name below the panel (null when none).
   eng::Button* ButtonIn(eng::Object& panel, std::string_view name);
   /// Clicks the named button of the panel; fails the test when it is not there.
@@ -43,6 +53,7 @@ class MapPanels : public ::testing::Test {
   std::unique_ptr<eng::World> world_;
   std::unique_ptr<eng::HeadlessDriver> driver_;
   eng::RecordingAudioBackend* audio_ = nullptr;
+  bool ads_ = false;
 };
 
 }  // namespace cub::test

@@ -1,0 +1,53 @@
+#include "ui/map_main/ui_map_main.h"
+
+#include "economy/check_time.h"
+#include "economy/init_script.h"
+#include "economy/reward_lib.h"
+#include "presentation/sound_base.h"
+#include "ui/notice/ui_notice.h"
+#include "ui/notice/ui_notice_little.h"
+#include "ui/shops/reward_video.h"
+#include "ui/shops/ui_life_shop.h"
+#include "ui/shops/ui_luck_plate.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_tag.h"
+
+namespace cub {
+namespace {
+
+void Click() {
+  if (SoundBase* s = SoundBase::Instance()) s->PlaySound(s->click);
+}
+
+}  // namespace
+
+void UiMapMain::OpenLuckPlate() {
+  Click();
+  UiLuckPlate::OpenUi();
+}
+
+void UiMapMain::OpenSettings() {
+  Click();
+  UiManager::Instance().OpenUi(UiTag::Setting);
+}
+
+void UiMapMain::OpenLifeShop() {
+  Click();
+  if (InitScript::Lifes < InitScript::CapOfLife) UiLifeShop::OpenUi();
+}
+
+void UiMapMain::RewardGemsAd() {
+  if (CheckTime::One().LookGemsVideo() <= 0) {
+    if (UiNoticeLittle* notice = UiNoticeLittle::OpenUi()) notice->NoticeTomorrow();
+    return;
+  }
+  ShowRewardVideo(RewardLib::kGemsVideo, [] {
+    CheckTime& today = CheckTime::One();
+    today.SetLookGemsVideo(today.LookGemsVideo() - 1);
+    const Reward gems = *RewardLib::ForKey(RewardLib::kGemsVideo);
+    if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeReward(gems);
+    RewardLib::Grant(gems);
+  });
+}
+
+}  // namespace cub
