@@ -82,7 +82,7 @@ TEST_F(MapTest, AFlingStopsAtTheEndOfTheMap) {
   const eng::Camera& cam = *mc.Camera;
   // Five strokes down the screen, each 600 pixels: far more than the whole map.
   for (int stroke = 0; stroke < 5; ++stroke) {
-    eng::Vec2 finger{270, 900};
+    eng::Vec2 finger{270, 820};  // below the goods bar and its buttons
     eng::Input::PushPointerDown(finger);
     Frames(1);
     for (int i = 0; i < 30; ++i) {
