@@ -27,8 +27,8 @@ eng::Ref<W> WidgetAt(eng::Object& root, std::string_view path) {
 }
 
 // Binds a button below root to a call on the panel's component.
-template <class Panel>
-void Bind(eng::Object& root, std::string_view path, Panel& panel, void (Panel::*call)()) {
+template <class Panel, class Base>
+void Bind(eng::Object& root, std::string_view path, Panel& panel, void (Base::*call)()) {
   eng::Object* o = FindIn(root, path);
   eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
   if (!b) return;

@@ -6,17 +6,13 @@
 #include "platform/render/image.h"
 #include "platform/render/text.h"
 #include "ui/lang.h"
+#include "ui/notice/open_in_front.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_tag.h"
 
 namespace cub {
 
-UiNotice* UiNotice::OpenUi() {
-  eng::Object* panel = UiManager::Instance().OpenUi(UiTag::Notice);
-  if (!panel) return nullptr;
-  panel->transform().SetAsLastSibling();
-  return panel->GetComponent<UiNotice>();
-}
+UiNotice* UiNotice::OpenUi() { return OpenInFront<UiNotice>(UiTag::Notice); }
 
 void UiNotice::NoticeItem(BoostType type, int count) {
   switch (type) {
@@ -63,13 +59,6 @@ void UiNotice::OnEnable() {
         .SetLoops(-1)
         .SetUpdate(true);
   }
-}
-
-void UiNotice::UiClose() {
-  UiBase::UiClose();
-  CloseAnimated([] {
-    if (UiManager* m = UiManager::Existing()) m->CloseUi(UiTag::Notice);
-  });
 }
 
 }  // namespace cub

@@ -14,7 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/render/picture.h"
-#include "ui/ui_base.h"
+#include "ui/ui_panel.h"
 
 namespace eng {
 class Image;
@@ -24,8 +24,10 @@ class Text;
 
 namespace cub {
 
-class UiNotice : public UiBase {
+class UiNotice : public UiPanel {
  public:
+  UiNotice() { tag = UiTag::Notice; }
+
   static constexpr std::string_view kGems = "You got Gems!";
   static constexpr std::string_view kExtraSwitchBalls = "You got Broader-vision";
   static constexpr std::string_view kAim = "You got Super-aim";
@@ -59,8 +61,6 @@ class UiNotice : public UiBase {
   /// The key of the message shown last (empty before any, and for an unknown boost).
   const std::string& shownKey() const { return shownKey_; }
 
-  /// Close sounds, the closing animation, then the panel manager closes it.
-  void UiClose() override;
   void OnEnable() override;
 
  private:

@@ -4,17 +4,13 @@
 #include "platform/core/transform.h"
 #include "platform/render/text.h"
 #include "ui/lang.h"
+#include "ui/notice/open_in_front.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_tag.h"
 
 namespace cub {
 
-UiNoticeLittle* UiNoticeLittle::OpenUi() {
-  eng::Object* panel = UiManager::Instance().OpenUi(UiTag::NoticeLittle);
-  if (!panel) return nullptr;
-  panel->transform().SetAsLastSibling();
-  return panel->GetComponent<UiNoticeLittle>();
-}
+UiNoticeLittle* UiNoticeLittle::OpenUi() { return OpenInFront<UiNoticeLittle>(UiTag::NoticeLittle); }
 
 void UiNoticeLittle::NoticeNoCoin() { Show(kNoCoin, kNoCoinSize); }
 void UiNoticeLittle::NoticeNoVideo() { Show(kNoVideo, kNoVideoSize); }
@@ -26,13 +22,6 @@ void UiNoticeLittle::Show(std::string_view key, int fontSize) {
     t->text = Tr(key);
     t->fontSize = fontSize;
   }
-}
-
-void UiNoticeLittle::UiClose() {
-  UiBase::UiClose();
-  CloseAnimated([] {
-    if (UiManager* m = UiManager::Existing()) m->CloseUi(UiTag::NoticeLittle);
-  });
 }
 
 }  // namespace cub

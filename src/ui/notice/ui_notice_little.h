@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/core/ref.h"
-#include "ui/ui_base.h"
+#include "ui/ui_panel.h"
 
 namespace eng {
 class Text;
@@ -16,8 +16,10 @@ class Text;
 
 namespace cub {
 
-class UiNoticeLittle : public UiBase {
+class UiNoticeLittle : public UiPanel {
  public:
+  UiNoticeLittle() { tag = UiTag::NoticeLittle; }
+
   // The messages (language-table keys) and their sizes in canvas units: one short line large,
   // the two-line messages smaller, in the proportions 192 : 148 : 157.
   static constexpr std::string_view kNoCoin = "Not Enough Coin";
@@ -43,8 +45,6 @@ class UiNoticeLittle : public UiBase {
   const std::string& shownKey() const { return shownKey_; }
 
   void SoundInOpen() override {}
-  /// Close sounds, the closing animation, then the panel manager closes it.
-  void UiClose() override;
 
  private:
   void Show(std::string_view key, int fontSize);

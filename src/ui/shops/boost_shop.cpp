@@ -9,17 +9,13 @@
 #include "ui/lang.h"
 #include "ui/notice/ui_notice_little.h"
 #include "ui/shops/reward_video.h"
+#include "ui/notice/open_in_front.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_tag.h"
 
 namespace cub {
 
-BoostShop* BoostShop::OpenUi() {
-  eng::Object* panel = UiManager::Instance().OpenUi(UiTag::BoostShop);
-  if (!panel) return nullptr;
-  panel->transform().SetAsLastSibling();
-  return panel->GetComponent<BoostShop>();
-}
+BoostShop* BoostShop::OpenUi() { return OpenInFront<BoostShop>(UiTag::BoostShop); }
 
 void BoostShop::SetBoost(BoostType boostType, std::function<void(int)> buyCallback) {
   PlaySoundButton();
@@ -60,13 +56,6 @@ void BoostShop::GetFreeAdBoost() {
     if (InitScript* goods = InitScript::Instance()) goods->AddGems(cost);
     if (buy) buy(cost);
     if (BoostShop* shop = self.get(); shop && shop->object().activeInHierarchy()) shop->UiClose();
-  });
-}
-
-void BoostShop::UiClose() {
-  UiBase::UiClose();
-  CloseAnimated([] {
-    if (UiManager* m = UiManager::Existing()) m->CloseUi(UiTag::BoostShop);
   });
 }
 

@@ -13,7 +13,7 @@
 #include "economy/init_script.h"
 #include "platform/core/ref.h"
 #include "platform/render/picture.h"
-#include "ui/ui_base.h"
+#include "ui/ui_panel.h"
 
 namespace eng {
 class Image;
@@ -22,8 +22,10 @@ class Text;
 
 namespace cub {
 
-class BoostShop : public UiBase {
+class BoostShop : public UiPanel {
  public:
+  BoostShop() { tag = UiTag::BoostShop; }
+
   static constexpr std::size_t kBoostCount = 3;  // by BoostType value
 
   /// Per boost (index = BoostType value): picture, title and description keys, gem price.
@@ -47,8 +49,6 @@ class BoostShop : public UiBase {
   void GetFreeAdBoost();
 
   BoostType boostType() const { return _boostType; }
-  /// Close sounds, the closing animation, then the panel manager closes it.
-  void UiClose() override;
 
  private:
   bool Known() const { return std::size_t(_boostType) < kBoostCount; }

@@ -14,6 +14,7 @@
 #include "platform/render/text.h"
 #include "ui/notice/ui_notice_little.h"
 #include "ui/shops/reward_video.h"
+#include "ui/notice/open_in_front.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_tag.h"
 
@@ -34,12 +35,7 @@ std::optional<int> PriceOn(eng::Button& button) {
 
 }  // namespace
 
-UiLifeShop* UiLifeShop::OpenUi() {
-  eng::Object* panel = UiManager::Instance().OpenUi(UiTag::MenuLifeShop);
-  if (!panel) return nullptr;
-  panel->transform().SetAsLastSibling();
-  return panel->GetComponent<UiLifeShop>();
-}
+UiLifeShop* UiLifeShop::OpenUi() { return OpenInFront<UiLifeShop>(UiTag::MenuLifeShop); }
 
 void UiLifeShop::BuyLife(eng::Button& button) {
   PlaySoundButton();
@@ -66,13 +62,6 @@ void UiLifeShop::FreeAdLife() {
   ShowRewardVideo(RewardLib::kAdLife, [self] {
     RewardLib::Grant(*RewardLib::ForKey(RewardLib::kAdLife));
     if (UiLifeShop* shop = self.get(); shop && shop->object().activeInHierarchy()) shop->UiClose();
-  });
-}
-
-void UiLifeShop::UiClose() {
-  UiBase::UiClose();
-  CloseAnimated([] {
-    if (UiManager* m = UiManager::Existing()) m->CloseUi(UiTag::MenuLifeShop);
   });
 }
 

@@ -4,7 +4,7 @@
 //
 //   UiLifeShop::OpenUi();   // the map's heart button, the level start panel at 0 lives
 #include "platform/core/ref.h"
-#include "ui/ui_base.h"
+#include "ui/ui_panel.h"
 
 namespace eng {
 class Button;
@@ -13,8 +13,10 @@ class Text;
 
 namespace cub {
 
-class UiLifeShop : public UiBase {
+class UiLifeShop : public UiPanel {
  public:
+  UiLifeShop() { tag = UiTag::MenuLifeShop; }
+
   /// The refill button; its child "PriceRefill" shows the price (the settings' CostIfRefill).
   eng::Ref<eng::Button> refill;
   /// The time to the next life (the map's lives timer's text), or "Full".
@@ -30,8 +32,6 @@ class UiLifeShop : public UiBase {
   /// reward refills the lives and closes the shop.
   void FreeAdLife();
 
-  /// Close sounds, the closing animation, then the panel manager closes it.
-  void UiClose() override;
   void Update() override;
 };
 

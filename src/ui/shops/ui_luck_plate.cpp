@@ -14,16 +14,14 @@
 #include "ui/notice/ui_notice.h"
 #include "ui/notice/ui_notice_little.h"
 #include "ui/shops/reward_video.h"
+#include "ui/notice/open_in_front.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_tag.h"
 
 namespace cub {
 
 UiLuckPlate* UiLuckPlate::OpenUi() {
-  eng::Object* panel = UiManager::Instance().OpenUi(UiTag::LuckPlate);
-  if (!panel) return nullptr;
-  panel->transform().SetAsLastSibling();
-  auto* plate = panel->GetComponent<UiLuckPlate>();
+  UiLuckPlate* plate = OpenInFront<UiLuckPlate>(UiTag::LuckPlate);
   if (plate) plate->Display();
   return plate;
 }
@@ -86,10 +84,7 @@ void UiLuckPlate::GrantPrize(float angle) {
 
 void UiLuckPlate::UiClose() {
   if (_isRotate) return;
-  UiBase::UiClose();
-  CloseAnimated([] {
-    if (UiManager* m = UiManager::Existing()) m->CloseUi(UiTag::LuckPlate);
-  });
+  UiPanel::UiClose();
 }
 
 }  // namespace cub

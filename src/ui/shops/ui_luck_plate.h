@@ -8,7 +8,7 @@
 #include "platform/core/curve.h"
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"
-#include "ui/ui_base.h"
+#include "ui/ui_panel.h"
 
 namespace eng {
 class Object;
@@ -17,8 +17,10 @@ class Text;
 
 namespace cub {
 
-class UiLuckPlate : public UiBase {
+class UiLuckPlate : public UiPanel {
  public:
+  UiLuckPlate() { tag = UiTag::LuckPlate; }
+
   static constexpr float kSpinSeconds = 3;
   static constexpr float kExtraTurns = 1800;  // five full turns before the stop angle
   static constexpr int kSpinsPerDay = 5;
