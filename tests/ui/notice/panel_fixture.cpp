@@ -97,7 +97,7 @@ void MapPanels::StartStandInAds(const std::string& mode) {
   ads_ = true;
   eng::HostSdks::SetEventsFile(dir_ / "host-events.jsonl");
   SingletonWorld::Bind(world_.get());
-  ASSERT_TRUE(StartAds(mode));
+  ASSERT_TRUE(StartAds(mode, false));  // headless: the stand-in closes its videos itself
 }
 
 eng::Object* MapPanels::Showing(UiTag tag) {
