@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/tap_finder.h"
+
 #include "field/creator_ball.h"
 #include "field/level_data.h"
 #include "flow/game_event.h"
@@ -12,16 +14,8 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/render/button.h"
 #include "platform/render/camera.h"
-#include "platform/render/canvas.h"
-#include "platform/render/draw_list.h"
-#include "platform/render/graphic.h"
-#include "platform/render/rect_transform.h"
 #include "platform/render/screen.h"
-#include "platform/render/ui_events.h"
-#include "ui/lang_text.h"
-#include "ui/tap_target.h"
 
 namespace cub {
 namespace {
@@ -31,28 +25,6 @@ eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
   if (!cam) return p;
   eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
   return {s.x, s.y};
-}
-
-// The middle of a widget on screen (pixels, y up), as the pointer must touch it.
-eng::Vec2 WidgetCentre(const eng::World& w, eng::Graphic& g) {
-  eng::Canvas* canvas = g.canvas();
-  if (!canvas) return {};
-  const eng::Canvas& root = canvas->rootCanvas();
-  eng::RectTransform& rt = g.rectTransform();
-  rt.Sync();
-  const eng::Rect r = rt.rect();
-  const eng::Vec3 world = rt.transform().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
-  const eng::ViewMapping view =
-      root.isScreenSpace() ? eng::ViewMapping::ForScreen() : eng::ViewMapping::ForCamera(eng::Camera::main(w));
-  const eng::Vec2 raster = view.ToRaster(world);
-  return {raster.x, float(eng::Screen::height()) - raster.y};
-}
-
-// The label key of a button: the text its LangText was made with.
-bool LabelIs(const eng::Button& b, const std::string& key) {
-  for (const LangText* t : b.object().GetComponentsInChildren<LangText>())
-    if (t->sourceText == key) return true;
-  return false;
 }
 
 }  // namespace
@@ -66,31 +38,6 @@ void ScriptPlayer::Install() {
   // Before Input::BeginFrame (order 0), so the events pushed here count in this frame.
   world_.AddHook(eng::Phase::Input, [this](float) { BeforeInput(); }, -100);
   world_.AddHook(eng::Phase::EndOfFrame, [this](float) { AfterDraw(); }, -100);
-}
-
-std::optional<eng::Vec2> ScriptPlayer::FindTap(const std::string& name) const {
-  const eng::UiEventSystem* events = world_.Service<eng::UiEventSystem>();
-  for (eng::Button* b : world_.FindObjectsOfType<eng::Button>()) {
-    if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
-    if (b->object().name() != name && !LabelIs(*b, name)) continue;
-    eng::Graphic* g = b->targetGraphic.get();
-    if (!g) g = b->object().GetComponent<eng::Graphic>();
-    if (!g || !g->canvas()) continue;
-    const eng::Vec2 at = WidgetCentre(world_, *g);
-    // Shown means a tap there reaches it: not off the screen, not under another panel.
-    if (events && eng::UiEventSystem::ButtonFor(events->Raycast(at)) != b) continue;
-    return at;
-  }
-  for (TapTarget* t : world_.FindObjectsOfType<TapTarget>()) {
-    if (t->tapName != name || !t->isActiveAndEnabled()) continue;
-    if (eng::Graphic* g = t->object().GetComponent<eng::Graphic>(); g && g->canvas()) return WidgetCentre(world_, *g);
-    const eng::Vec3 p = t->transform().position();
-    const eng::Vec2 at = WorldToScreen(world_, {p.x, p.y});
-    // Off the screen (the map scrolled elsewhere) it cannot be tapped yet.
-    if (at.x < 0 || at.y < 0 || at.x > float(eng::Screen::width()) || at.y > float(eng::Screen::height())) continue;
-    return at;
-  }
-  return std::nullopt;
 }
 
 void ScriptPlayer::Press(eng::Vec2 screen, bool countsMove) {
@@ -138,7 +85,7 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       return true;
     }
     case K::Tap: {
-      auto at = FindTap(c.text);
+      auto at = FindTapPoint(world_, c.text);
       if (!at) {
         if (world_.time().time - startedAt_ >= kTapTimeout)
           Fail(fmt::format("no button or tap target \"{}\" showed within {} s", c.text, kTapTimeout));

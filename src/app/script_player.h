@@ -61,7 +61,6 @@ class ScriptPlayer {
   // Starts the current command; false while it cannot be taken yet.
   bool TryStart(const ShotCommand& c);
   bool WaitForALevel();
-  std::optional<eng::Vec2> FindTap(const std::string& name) const;
   void Press(eng::Vec2 screen, bool countsMove);
   void Advance();
   void Fail(std::string why);

@@ -2,6 +2,7 @@
 
 #include "content/game_scene.h"
 #include "content/level_end_to_map.h"
+#include "content/level_start_panel.h"
 #include "content/map_scene.h"
 #include "content/scenes_loader_template.h"
 #include "content/shop_panels.h"
@@ -25,6 +26,7 @@ void RegisterGameContent() {
   RegisterLevelEndToMap();
   RegisterPanelTemplates();
   RegisterShopPanels();
+  RegisterLevelStartPanel();
 }
 
 }  // namespace cub

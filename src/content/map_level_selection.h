@@ -1,7 +1,7 @@
 #pragma once
 // The map's listener for a click on an open marker: it hands the tap to the scene's InitScript,
 // which stores the level's number ("OpenLevel", read by the level at its start) and sets
-// PlayMenu, whose handler opens the level start panel (for now the level itself).
+// PlayMenu, whose handler opens the level start panel.
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 

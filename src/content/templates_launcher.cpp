@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/animation_clips.h"
 #include "content/game_scene.h"
 #include "flow/game/pre_play_animation.h"
 #include "flow/game/register_list_in_game.h"
@@ -76,22 +77,6 @@ eng::Text& OutlinedText(eng::Object& o, std::string text, int size, eng::Vec2 bo
   t.color = colour;
   o.AddComponent<eng::Outline>().effectDistance = {outline, -outline};
   return t;
-}
-
-// A curve through (time, value) points with flat tangents.
-eng::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> points) {
-  std::vector<eng::Keyframe> keys;
-  for (auto [t, v] : points) keys.push_back({t, v, 0, 0});
-  return eng::AnimationCurve(std::move(keys));
-}
-
-eng::ClipRef Clip(std::string name, float length, eng::WrapMode wrap, std::vector<eng::ClipTrack> tracks) {
-  auto c = std::make_shared<eng::AnimationClip>();
-  c->name = std::move(name);
-  c->length = length;
-  c->wrap = wrap;
-  c->tracks = std::move(tracks);
-  return c;
 }
 
 // ---- templates ------------------------------------------------------------------------------

@@ -74,7 +74,7 @@ TEST_F(ScriptCli, ABadScriptStopsTheProgramWithCode2AndTheLineBeforeTheGameStart
 TEST_F(ScriptCli, AFreshGameScriptedToPlayingWithTwoShotsGivesTheSamePictureTwice) {
   const std::string a = (folder / "a.png").string(), b = (folder / "b.png").string();
   // The game starts on the map: the first marker opens level 1.
-  const std::string body = "tap level:1\nuntil Playing\nshoot 0.3 3\n-1 4\nwait 0.5\nscreenshot ";
+  const std::string body = "tap level:1\ntap Play\nuntil Playing\nshoot 0.3 3\n-1 4\nwait 0.5\nscreenshot ";
   ASSERT_EQ(Run("--seed 3 --report --script " + Script("a.txt", body + a + "\n")), 0) << err;
   const std::string first = out;
   ASSERT_EQ(Run("--seed 3 --report --script " + Script("b.txt", body + b + "\n")), 0) << err;
@@ -102,9 +102,9 @@ TEST_F(ScriptCli, LangChoosesTheTextsAndTheReportSaysWhich) {
 }
 
 TEST_F(ScriptCli, ATapThatNeverShowsFailsTheRunWithItsLine) {
-  const std::string s = Script("tap.txt", "tap level:1\nuntil Playing\ntap Nowhere\n");
+  const std::string s = Script("tap.txt", "tap level:1\ntap Play\nuntil Playing\ntap Nowhere\n");
   EXPECT_EQ(Run("--report --script " + s), 1);
-  EXPECT_NE(err.find("script line 3: no button or tap target \"Nowhere\" showed within 10 s"), std::string::npos) << err;
+  EXPECT_NE(err.find("script line 4: no button or tap target \"Nowhere\" showed within 10 s"), std::string::npos) << err;
   EXPECT_FALSE(out.empty()) << "the report still says where the game stood";
 }
 

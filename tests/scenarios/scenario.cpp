@@ -34,6 +34,7 @@
 #include "platform/render/screen.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "ui/ui_manager.h"
 
 namespace cub::test {
 namespace {
@@ -113,6 +114,7 @@ void Scenario::Start(const Options& o) {
     eng::RenderSystem::Install(*world_, render_);
   }
   ClockManager::Install(*world_);
+  UiManager::Install(*world_);  // the panels, as the program has them
   driver_ = std::make_unique<eng::HeadlessDriver>(*world_, kFrameTime);
   driver_->InstallInput();
   startTime_ = 0;

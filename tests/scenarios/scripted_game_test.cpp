@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 const char* kLevelOneWon =
     "tap level:1\n"
+    "tap Play\n"
     "until Playing\n"
     "shoot -2.2 4\nshoot -1.2 4\nshoot 0.2 4\nshoot 1.2 4\nshoot 2.2 4\nshoot 3.2 4\nshoot -3.2 4\n"
     "until Map      # the win goes back to the map\n"
@@ -68,7 +69,7 @@ TEST_F(ScriptedWholeGame, MapLevelOneWonAndBackOnTheMapTwiceTheSame) {
 
 TEST_F(ScriptedWholeGame, AShotNoLevelTakesFailsWithItsLineInsteadOfWaitingForEver) {
   EXPECT_EQ(Run("late", std::string(kLevelOneWon) + "shoot 0 4\n"), 1);
-  EXPECT_NE(err.find("script line 12: no level to shoot in within 10 s"), std::string::npos) << err;
+  EXPECT_NE(err.find("script line 13: no level to shoot in within 10 s"), std::string::npos) << err;
   EXPECT_LT(nlohmann::json::parse(out)["simulatedSeconds"].get<double>(), 60.0);
 }
 

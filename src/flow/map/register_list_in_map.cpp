@@ -2,13 +2,13 @@
 
 #include "economy/stored_keys.h"
 #include "flow/event_register.h"
-#include "flow/scenes_loader.h"
 #include "map/levels_map.h"
 #include "map/map_level.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "ui/ui_manager.h"
 
 namespace cub {
 
@@ -47,9 +47,9 @@ void RegisterListInMap::Map() {
 }
 
 void RegisterListInMap::PlayMenu() {
-  // The level start panel (lives, gift, Play) opens here once it exists; until then the level
-  // chosen on the map opens at once.
-  ScenesLoader::Instance(world()).OpenScene("game");
+  // The level start panel fills itself from the stored "OpenLevel" as it opens; its Play button
+  // opens the level.
+  UiManager::Instance().OpenUi(UiTag::PlayMenu);
 }
 
 }  // namespace cub

@@ -5,8 +5,8 @@
 //
 // Map (set when the map scene has loaded): after a won level (stored "Won" 1) it clears "Won",
 // walks the character from the won level to the one it opened, and when the won level was the
-// last one shows the congratulations menu. PlayMenu: the level start panel; until that panel
-// exists the level opens at once.
+// last one shows the congratulations menu. PlayMenu: opens the level start panel (UiMenuPlay),
+// whose Play button starts the level.
 #include "platform/core/component.h"
 
 namespace cub {
@@ -27,7 +27,7 @@ class RegisterListInMap : public eng::Component {
 
   /// The map check after a level (see above); nothing when no level has just been won.
   void Map();
-  /// Opens the level start panel (for now: the level itself, behind the mask).
+  /// Opens the level start panel.
   void PlayMenu();
 };
 
