@@ -18,16 +18,6 @@
 #include "platform/render/screen.h"
 
 namespace cub {
-namespace {
-
-eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
-  const eng::Camera* cam = eng::Camera::main(w);
-  if (!cam) return p;
-  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-  return {s.x, s.y};
-}
-
-}  // namespace
 
 ScriptPlayer::ScriptPlayer(eng::World& w, std::vector<ShotCommand> commands, bool endsWithLevel)
     : world_(w), commands_(std::move(commands)), endsWithLevel_(endsWithLevel) {}

@@ -18,13 +18,6 @@
 namespace cub {
 namespace {
 
-eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
-  const eng::Camera* cam = eng::Camera::main(w);
-  if (!cam) return p;
-  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-  return {s.x, s.y};
-}
-
 // The middle of a widget on screen (pixels, y up), as the pointer must touch it.
 eng::Vec2 WidgetCentre(const eng::World& w, eng::Graphic& g) {
   eng::Canvas* canvas = g.canvas();
@@ -54,6 +47,13 @@ bool OnAnOpeningPanel(const eng::Button& b) {
 }
 
 }  // namespace
+
+eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
+  const eng::Camera* cam = eng::Camera::main(w);
+  if (!cam) return p;
+  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
+  return {s.x, s.y};
+}
 
 std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name) {
   const eng::UiEventSystem* events = world.Service<eng::UiEventSystem>();

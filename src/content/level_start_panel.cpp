@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "content/animation_clips.h"
+#include "content/panel_binding.h"
 #include "content/templates_panels.h"
 #include "platform/core/object.h"
-#include "platform/render/button.h"
 #include "platform/render/clip_player.h"
 #include "platform/render/image.h"
 #include "platform/render/skeleton_animation.h"
@@ -19,26 +19,9 @@ namespace {
 
 using P = eng::ClipProperty;
 
-template <class T>
-eng::Ref<T> WidgetAt(eng::Object& root, std::string_view path) {
-  eng::Object* o = FindIn(root, path);
-  T* t = o ? o->GetComponent<T>() : nullptr;
-  return t ? t->template ref<T>() : eng::Ref<T>{};
-}
-
 eng::Ref<eng::Object> ObjectAt(eng::Object& root, std::string_view path) {
   eng::Object* o = FindIn(root, path);
   return o ? o->ref() : eng::Ref<eng::Object>{};
-}
-
-void OnClick(eng::Object& root, std::string_view path, UiMenuPlay& menu, void (UiMenuPlay::*call)()) {
-  eng::Object* o = FindIn(root, path);
-  eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
-  if (!b) return;
-  auto self = menu.ref<UiMenuPlay>();
-  b->onClick.Subscribe(self, [self, call] {
-    if (UiMenuPlay* m = self.get()) (m->*call)();
-  });
 }
 
 // The box's "skeleton": "1" rocks it gently now and then, "2" shakes it, squashes it and bursts
@@ -80,8 +63,8 @@ void InstallMenuPlay(eng::Object& root) {
   menu.effectGift = ObjectAt(root, "Window/effectGift");
   if (eng::Object* box = menu.gift.get()) menu.xiangzi = ChestAnimations(*box).ref<eng::SkeletonAnimation>();
   if (eng::Object* glow = menu.effectGift.get()) GlowAnimation(*glow);
-  OnClick(root, "Window/gift", menu, &UiMenuPlay::OpenGift);
-  OnClick(root, "Window/Play", menu, &UiMenuPlay::Play);
+  Bind(root, "Window/gift", menu, &UiMenuPlay::OpenGift);
+  Bind(root, "Window/Play", menu, &UiMenuPlay::Play);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/panel_binding.h"
 #include "content/scene_objects.h"
 #include "content/templates_panels.h"
 #include "platform/core/object.h"
@@ -18,25 +19,6 @@
 
 namespace cub {
 namespace {
-
-template <class W>
-eng::Ref<W> WidgetAt(eng::Object& root, std::string_view path) {
-  eng::Object* o = FindIn(root, path);
-  W* w = o ? o->GetComponent<W>() : nullptr;
-  return w ? w->template ref<W>() : eng::Ref<W>{};
-}
-
-// Binds a button below root to a call on the panel's component.
-template <class Panel, class Base>
-void Bind(eng::Object& root, std::string_view path, Panel& panel, void (Base::*call)()) {
-  eng::Object* o = FindIn(root, path);
-  eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
-  if (!b) return;
-  auto self = panel.template ref<Panel>();
-  b->onClick.Subscribe(self, [self, call] {
-    if (Panel* p = self.get()) (p->*call)();
-  });
-}
 
 void InstallNotice(eng::Object& root) {
   auto& notice = root.AddComponent<UiNotice>();

@@ -1,7 +1,7 @@
 #include "ui/level_start/gift_reward.h"
 
 #include "economy/init_script.h"
-#include "ui/level_start/level_start_notices.h"
+#include "ui/notice/ui_notice.h"
 
 namespace cub {
 
@@ -18,11 +18,11 @@ GiftReward GiftFor(int v) {
 void GrantGift(const GiftReward& r) {
   if (r.gems) {
     if (InitScript* init = InitScript::Instance()) init->AddGems(r.count);
-    NoticeGems(r.count);
+    if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeGems(r.count);
     return;
   }
   InitScript::ChangeItemCount(r.boost, r.count);
-  NoticeItem(r.boost, r.count);
+  if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeItem(r.boost, r.count);
 }
 
 }  // namespace cub

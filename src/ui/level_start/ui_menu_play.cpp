@@ -21,7 +21,7 @@
 #include "platform/render/text.h"
 #include "presentation/sound_base.h"
 #include "ui/level_start/gift_reward.h"
-#include "ui/level_start/level_start_notices.h"
+#include "ui/notice/ui_notice_little.h"
 #include "ui/ui_manager.h"
 
 namespace cub {
@@ -118,7 +118,7 @@ void UiMenuPlay::OpenGift() {
   _inOpen = true;
   AdManager* ads = AdManager::Instance();
   if (!ads || !ads->canShowRewardAd()) {
-    NoticeNoVideo();
+    if (UiNoticeLittle* notice = UiNoticeLittle::OpenUi()) notice->NoticeNoVideo();
     _inOpen = false;
     return;
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/shop_panels.h"
 #include "content/templates_panels.h"
 #include "economy/init_script.h"
 #include "economy/stored_keys.h"
@@ -18,6 +19,7 @@
 #include "platform/storage/settings.h"
 #include "support/temp_folder.h"
 #include "ui/lang.h"
+#include "ui/notice/ui_notice.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -60,6 +62,7 @@ class GiftGrant : public ::testing::Test {
     eng::ProcessState::ResetAll();
     eng::Settings::Open(folder.path() / "settings.json");
     cub::RegisterPanelTemplates();
+    cub::RegisterShopPanels();
     cub::UiManager::Install(world);
     init = &world.CreateObject("InitScript").AddComponent<InitScript>();
   }
@@ -93,6 +96,8 @@ TEST_F(GiftGrant, EachRewardReachesTheGoodsAndTheNoticeSaysWhat) {
     const eng::Object* notice = cub::UiManager::Instance().GetUi(cub::UiTag::Notice);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->activeInHierarchy());
+    ASSERT_NE(notice->GetComponent<cub::UiNotice>(), nullptr);
+    EXPECT_EQ(notice->GetComponent<cub::UiNotice>()->shownKey(), r.message) << "drawn " << r.drawn;
     EXPECT_EQ(NoticeText("Window/message"), cub::Tr(r.message)) << "drawn " << r.drawn;
     EXPECT_EQ(NoticeText("Window/amount"), "x" + std::to_string(r.gift.count)) << "drawn " << r.drawn;
     cub::UiManager::Instance().CloseUi(cub::UiTag::Notice);
