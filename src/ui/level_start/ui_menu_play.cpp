@@ -22,6 +22,7 @@
 #include "presentation/sound_base.h"
 #include "ui/level_start/gift_reward.h"
 #include "ui/notice/ui_notice_little.h"
+#include "ui/shops/ui_life_shop.h"
 #include "ui/ui_manager.h"
 
 namespace cub {
@@ -102,7 +103,7 @@ void UiMenuPlay::Play() {
   Click();
   if (InitScript::Lifes < 1) {
     Click();
-    if (InitScript::Lifes < InitScript::CapOfLife) UiManager::Instance().OpenUi(UiTag::MenuLifeShop);
+    if (InitScript::Lifes < InitScript::CapOfLife) UiLifeShop::OpenUi();
     return;
   }
   object().SetActive(false);
