@@ -56,6 +56,9 @@ void mainscript::Awake() {
     return;
   }
   BecomeCurrent(*this);
+  // Spent boosts last one level: a level left without a win or a game over (the map from the
+  // pause panel, the back key) must not hand them to the next for nothing.
+  BoostVariables::ResetBoosts();
   LevelData::SetStarsSource([] {
     auto* ms = mainscript::Instance();
     return ms ? ms->stars : 0;

@@ -38,7 +38,7 @@ TEST(TemplatePaths, EveryNamedPathAndDefaultIsRegistered) {
   s.Settle();
   ExpectRegistered({kBallTemplate, kCellTemplate, kPopupScoreTemplate, kCubTemplate, kPopEffect,
                     kRainbowPopEffect, kLightningEffect, kWaterEffect, kLeafEffect, kFireEffect, kTripleEffect,
-                    kAimDotTemplate, kCubInBubbleTemplate, RegisterListInGame::kFlyEffect,
+                    kAimDotTemplate, kRainbowEffect, kCubInBubbleTemplate, RegisterListInGame::kFlyEffect,
                     StartAnimation::kStarGlowEffect, StartAnimation::kStarLandingEffect, ScenesLoader::kTemplate},
                    "the constant");
   // The defaults of the fields that hold a template path, on the scene's own objects.

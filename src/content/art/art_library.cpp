@@ -1,6 +1,7 @@
 #include "content/art/art_library.h"
 
 #include "content/art/balls.h"
+#include "content/art/boost_art.h"
 #include "content/art/creatures.h"
 #include "content/art/effects.h"
 #include "content/art/map_art.h"
@@ -92,6 +93,10 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll(const ArtOptions& opti
   add("prize_extra", PrizePicture(PrizeIcon::Extra));
   add("luck_wheel", LuckWheel());
   add("wheel_pointer", WheelPointer());
+  add("boost_aim", BoostAimIcon());
+  add("boost_vision", BoostVisionIcon());
+  add("icon_check", CheckMark());
+  add("badge_count", CountBadge());
   return out;
 }
 
