@@ -49,6 +49,7 @@ void ColorBallBoost::GetPower() {
   _target = ball->ref<Ball>();
   eng::World& w = ball->world();
   if (eng::Object* fx = w.Instantiate(kRainbowEffect, ball->transform().position(), 0, &ball->object())) {
+    fx->SetName("Rainbow");
     fx->transform().SetLocalPosition({0, 0, -10});
     _rainbow = fx->ref();
   }
