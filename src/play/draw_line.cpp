@@ -84,7 +84,9 @@ void DrawLine::HideAllPoints() {
 }
 
 void DrawLine::Update() {
-  bool down = eng::Input::GetMouseButtonDown(0);
+  // A press on a button (a boost, a lamp, the pause button) is not the start of an aim: the
+  // cannon must not swing towards it.
+  bool down = eng::Input::GetMouseButtonDown(0) && !eng::Input::IsPointerOverUi();
   if (down) {
     draw = true;
   } else if (eng::Input::GetMouseButtonUp(0)) {

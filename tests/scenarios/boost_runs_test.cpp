@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/file_helpers.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -68,17 +68,13 @@ class BoostRuns : public ::testing::TestWithParam<BoostRun> {
                             (folder / "script.txt").string() + " " + extra + " > " + (folder / "out.txt").string() +
                             " 2> " + (folder / "err.txt").string();
     const int rc = std::system(cmd.c_str());
-    out = Read(folder / "out.txt");
-    err = Read(folder / "err.txt");
+    out = test::ReadRaw(folder / "out.txt");
+    err = test::ReadRaw(folder / "err.txt");
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
   int Stock(const char* key) const {
-    const auto settings = nlohmann::json::parse(Read(data / "settings.json"), nullptr, false);
+    const auto settings = nlohmann::json::parse(test::ReadRaw(data / "settings.json"), nullptr, false);
     return settings.contains(key) ? settings[key]["value"].get<int>() : -1;
-  }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
   }
   test::TempFolder folder;
   fs::path data;
