@@ -60,8 +60,8 @@ const char* BoostName(BoostType t) {
 const char* BoostIcon(BoostType t) {
   switch (t) {
     case BoostType::ColorBallBoost: return "ball_rainbow";
-    case BoostType::AimBoost: return "boost_aim";
-    case BoostType::ExtraSwitchBallsBoost: return "boost_vision";
+    case BoostType::AimBoost: return "prize_aim";
+    case BoostType::ExtraSwitchBallsBoost: return "prize_extra";
   }
   return "ball_rainbow";
 }

@@ -60,7 +60,7 @@ std::vector<Documented> DocumentedPictures() {
       {"icon_retry", 64, 64},    {"icon_video", 64, 64},    {"icon_off", 64, 64},     {"gift_box", 160, 160},
       {"luck_wheel", 512, 512},  {"wheel_pointer", 96, 120}, {"prize_aim", 128, 128},  {"prize_extra", 128, 128},
       {"icon_settings", 64, 64},
-      {"boost_aim", 96, 96},     {"boost_vision", 96, 96},  {"icon_check", 64, 64},   {"badge_count", 64, 64},
+      {"icon_check", 64, 64},    {"badge_count", 64, 64},
   };
   d.insert(d.end(), std::begin(rest), std::end(rest));
   return d;

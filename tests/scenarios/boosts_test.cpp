@@ -28,6 +28,7 @@
 #include "scenarios/scenario.h"
 #include "scenarios/shot_helpers.h"
 #include "ui/game_main/ui_game_main.h"
+#include "ui/notice/ui_notice.h"
 #include "ui/ui_manager.h"
 
 namespace cub::test {
@@ -115,6 +116,10 @@ TEST(Boosts, EmptyStockOpensTheShopAndAPurchaseAppliesTheBoost) {
   EXPECT_EQ(InitScript::AimBoost, 0) << "bought and used: the stock is where it was";
   EXPECT_TRUE(BoostVariables::AimBoost);
   EXPECT_TRUE(CheckShown(aim));
+  eng::Object* notice = UiManager::Instance().GetUi(UiTag::Notice);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(notice->GetComponent<UiNotice>()->shownKey(), "You got Super-aim");
 }
 
 TEST(Boosts, RainbowGoesOnTheLauncherBubbleAndTakenBackReturnsToStock) {

@@ -93,8 +93,6 @@ std::vector<std::pair<std::string, eng::Bitmap>> BuildAll(const ArtOptions& opti
   add("prize_extra", PrizePicture(PrizeIcon::Extra));
   add("luck_wheel", LuckWheel());
   add("wheel_pointer", WheelPointer());
-  add("boost_aim", BoostAimIcon());
-  add("boost_vision", BoostVisionIcon());
   add("icon_check", CheckMark());
   add("badge_count", CountBadge());
   return out;

@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/render/text.h"
 #include "presentation/sound_base.h"
+#include "ui/notice/ui_notice.h"
 #include "ui/ui_manager.h"
 
 namespace cub {
@@ -54,13 +55,8 @@ void BoostBase::ClickOnDisable() {
 
 void BoostBase::Purchased(int price) {
   BuyBoost(1, price);
-  ShowGain()(m_BoostType);
+  if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeItem(m_BoostType, 1);
   SpendBoost();
-}
-
-std::function<void(BoostType)>& BoostBase::ShowGain() {
-  static std::function<void(BoostType)> show = [](BoostType) { UiManager::Instance().OpenUi(UiTag::Notice); };
-  return show;
 }
 
 void BoostBase::BuyBoost(int amount, int price) {

@@ -29,8 +29,6 @@ class BoostBase {
   /// installs the offer it makes there.
   using ShopOffer = std::function<void(BoostType type, std::function<void(int price)> purchased)>;
   static ShopOffer& OpenShop();
-  /// Shows the gain notice of one boost after a purchase (the default opens the Notice panel).
-  static std::function<void(BoostType)>& ShowGain();
 
   /// The boost for a type (0 broader vision, 1 rainbow, 2 super aim); null for another value.
   static std::unique_ptr<BoostBase> Choice(BoostType type);
