@@ -29,6 +29,7 @@
 #include "scenarios/shot_helpers.h"
 #include "ui/game_main/ui_game_main.h"
 #include "ui/notice/ui_notice.h"
+#include "ui/shops/boost_shop.h"
 #include "ui/ui_manager.h"
 
 namespace cub::test {
@@ -104,15 +105,18 @@ TEST(Boosts, EmptyStockOpensTheShopAndAPurchaseAppliesTheBoost) {
   ASSERT_TRUE(s.Settle());
   Boost& aim = BoostButton(s, "AimBoost");
   Press(s, aim.object());
-  eng::Object* shop = UiManager::Instance().GetUi(UiTag::BoostShop);
-  ASSERT_NE(shop, nullptr) << "an empty stock opens the boost shop";
-  EXPECT_TRUE(shop->activeSelf());
+  eng::Object* panel = UiManager::Instance().GetUi(UiTag::BoostShop);
+  ASSERT_NE(panel, nullptr) << "an empty stock opens the boost shop";
+  EXPECT_TRUE(panel->activeSelf());
+  BoostShop* shop = panel->GetComponent<BoostShop>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->boostType(), BoostType::AimBoost);
   EXPECT_FALSE(BoostVariables::AimBoost);
   EXPECT_EQ(InitScript::AimBoost, 0);
 
-  // The shop's purchase at 25 gems: paid, one bought and spent at once.
-  aim._boost->Purchased(25);
-  EXPECT_EQ(InitScript::Gems, 5);
+  // Bought for the shop's price (Data/Shop.json: 20 gems): paid, one added and spent at once.
+  shop->BuyBoost();
+  EXPECT_EQ(InitScript::Gems, 10);
   EXPECT_EQ(InitScript::AimBoost, 0) << "bought and used: the stock is where it was";
   EXPECT_TRUE(BoostVariables::AimBoost);
   EXPECT_TRUE(CheckShown(aim));
@@ -120,6 +124,23 @@ TEST(Boosts, EmptyStockOpensTheShopAndAPurchaseAppliesTheBoost) {
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeSelf());
   EXPECT_EQ(notice->GetComponent<UiNotice>()->shownKey(), "You got Super-aim");
+}
+
+TEST(Boosts, TooFewGemsBuysNothing) {
+  UiScenario s(LampLevel(kRedBlock));
+  InitScript::ColorBallBoost = 0;
+  InitScript::Gems = 5;
+  ASSERT_TRUE(s.Settle());
+  Press(s, Named(s, "ColorBallBoost"));
+  eng::Object* panel = UiManager::Instance().GetUi(UiTag::BoostShop);
+  ASSERT_NE(panel, nullptr);
+  panel->GetComponent<BoostShop>()->BuyBoost();
+  EXPECT_EQ(InitScript::Gems, 5);
+  EXPECT_EQ(InitScript::ColorBallBoost, 0);
+  EXPECT_FALSE(In(LauncherBox(s))->colorBoost);
+  eng::Object* refusal = UiManager::Instance().GetUi(UiTag::NoticeLittle);
+  ASSERT_NE(refusal, nullptr) << "the no-coin notice";
+  EXPECT_TRUE(refusal->activeSelf());
 }
 
 TEST(Boosts, RainbowGoesOnTheLauncherBubbleAndTakenBackReturnsToStock) {

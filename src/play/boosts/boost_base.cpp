@@ -10,17 +10,9 @@
 #include "platform/render/text.h"
 #include "presentation/sound_base.h"
 #include "ui/notice/ui_notice.h"
-#include "ui/ui_manager.h"
+#include "ui/shops/boost_shop.h"
 
 namespace cub {
-
-BoostBase::ShopOffer& BoostBase::OpenShop() {
-  static ShopOffer offer = [](BoostType type, std::function<void(int)>) {
-    if (!UiManager::Instance().OpenUi(UiTag::BoostShop))
-      eng::Log::Error("BoostBase: the boost shop did not open for boost {}", int(type));
-  };
-  return offer;
-}
 
 std::unique_ptr<BoostBase> BoostBase::Choice(BoostType type) {
   switch (type) {
@@ -47,8 +39,13 @@ void BoostBase::ClickOnDisable() {
   }
   // The shop may outlive this button (a scene change while it is open): the purchase only
   // reaches a boost whose button still exists.
+  BoostShop* shop = BoostShop::OpenUi();
+  if (!shop) {
+    eng::Log::Error("BoostBase: the boost shop did not open for boost {}", int(m_BoostType));
+    return;
+  }
   eng::Ref<eng::Component> self = owner;
-  OpenShop()(m_BoostType, [this, self](int price) {
+  shop->SetBoost(m_BoostType, [this, self](int price) {
     if (self) Purchased(price);
   });
 }

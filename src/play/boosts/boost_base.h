@@ -5,7 +5,6 @@
 // boost, or with an empty stock opens the boost shop, whose purchase adds one and applies it;
 // a press while the boost is in use (its check mark shown) runs ClickOnEnable, which takes the
 // rainbow back and does nothing for the other two.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,12 +22,6 @@ namespace cub {
 class BoostBase {
  public:
   virtual ~BoostBase() = default;
-
-  /// Opens the boost shop for a boost; `purchased(price)` runs once it has been paid for.
-  /// The default opens the BoostShop panel through the panel manager; the shop's own code
-  /// installs the offer it makes there.
-  using ShopOffer = std::function<void(BoostType type, std::function<void(int price)> purchased)>;
-  static ShopOffer& OpenShop();
 
   /// The boost for a type (0 broader vision, 1 rainbow, 2 super aim); null for another value.
   static std::unique_ptr<BoostBase> Choice(BoostType type);
@@ -48,7 +41,8 @@ class BoostBase {
 
   /// The press: nothing outside Playing; in use: ClickOnEnable; otherwise ClickOnDisable.
   void Click();
-  /// Plays "click"; spends from stock, or opens the shop when the stock is empty.
+  /// Plays "click"; spends from stock, or opens the boost shop when the stock is empty (its
+  /// purchase runs Purchased with the price).
   void ClickOnDisable();
   /// The shop's purchase at `price`: BuyBoost(1, price), the gain notice, SpendBoost.
   void Purchased(int price);
