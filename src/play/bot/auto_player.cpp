@@ -9,6 +9,7 @@
 #include "field/item_kind.h"
 #include "field/level_data.h"
 #include "field/square.h"
+#include "play/bot/boost_policy.h"
 #include "play/bot/field_model.h"
 #include "play/draw_line_trace.h"
 #include "play/mainscript.h"
@@ -204,6 +205,8 @@ std::optional<PlayCommand> AutoPlayer::Next(eng::World& w) {
   // Where each aim point lands does not depend on the colour: traced once for both bubbles.
   const std::vector<int> landings = Landings(w, model);
   Choice now = Best(model, ColourOf(*current), landings);
+  // Boosts come first when the bot holds one and the level is at risk (play/bot/boost_policy.h).
+  if (std::optional<PlayCommand> boost = BoostPolicy::Next(w, model, landings, *current, now)) return boost;
 
   const Square* nextBox = ms->boxSeconds.get();
   const Ball* following = nextBox ? nextBox->Busy() : nullptr;

@@ -83,6 +83,8 @@ void PlayDriver::Press(const PlayCommand& c) {
   phase_ = Phase::Holding;
   if (c.kind == PlayCommand::Kind::Swap)
     eng::Log::Debug("PlayDriver: frame {} presses the swap button", world_.time().frameCount + 1);
+  else if (c.kind == PlayCommand::Kind::Press)
+    eng::Log::Debug("PlayDriver: frame {} presses the button at ({}, {})", world_.time().frameCount + 1, c.point.x, c.point.y);
   else
     eng::Log::Debug("PlayDriver: frame {} aims at ({}, {})", world_.time().frameCount + 1, c.point.x, c.point.y);
 }

@@ -18,9 +18,9 @@ class World;
 namespace cub {
 
 struct PlayCommand {
-  enum class Kind { Aim, Swap };
+  enum class Kind { Aim, Swap, Press };  // Press: a button at `point` (a boost), not a shot
   Kind kind = Kind::Aim;
-  eng::Vec2 point;  // aim point in world units, for Aim
+  eng::Vec2 point;  // aim point (or the button's place) in world units, for Aim and Press
 };
 
 /// The game accepts a shot now: Playing, nothing in flight, play not blocked, the field still,
