@@ -12,7 +12,6 @@ namespace {
 
 struct TrackingState {
   int subscription = 0;
-  bool ended = false;  // the level's win or loss was sent; the next start sends again
 };
 
 TrackingState& S() {
@@ -28,25 +27,7 @@ void Send(const char* event) {
 }
 
 void OnStatus(GameState state) {
-  switch (state) {
-    case GameState::PrePlayBanner:
-      S().ended = false;
-      Send("GameStart");
-      break;
-    case GameState::WinProccess:
-      if (!S().ended) Send("GameWin");
-      S().ended = true;
-      break;
-    case GameState::OutOfMoves:
-      Send("OutOfMoves");
-      break;
-    case GameState::GameOver:
-      if (!S().ended) Send("GameOver");
-      S().ended = true;
-      break;
-    default:
-      break;
-  }
+  if (state == GameState::PrePlayBanner) Send("GameStart");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// The level events ("GameStart", "GameWin", "OutOfMoves", "GameOver" with the stored level) sent
-// from the game statuses, for as long as the level panels that send them in the finished game
-// (the play, win, out-of-moves and failure panels) are not built: the level start banner stands
-// for the play panel, the win sequence for the win panel. Remove it when the panels track.
+// The level start event ("GameStart" with the stored level) sent from the game statuses, for as
+// long as the level start panel that sends it in the finished game is not built: the level
+// start banner stands for it. (The win panel, the continue offer and the failure panel send
+// "GameWin", "OutOfMoves" and "GameOver" themselves.) Remove it when the start panel tracks.
 namespace cub {
 
 class LevelEventTracking {

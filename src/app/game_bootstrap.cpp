@@ -14,7 +14,6 @@
 #include "config/services_startup.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
-#include "content/level_end_to_map.h"
 #include "content/map_scene.h"
 #include "economy/stored_keys.h"
 #include "flow/scenes_loader.h"
@@ -103,10 +102,9 @@ bool StartGame(eng::World& world, const AppOptions& options, std::function<bool(
     world.LoadScene(kMapScene);
     return StartScriptedPlay(world, options, std::move(screenshot));
   }
-  // --level N starts straight in the level; a scripted or bot run ends the program with the
-  // level, any other run goes back to the map when the level ends.
+  // --level N starts straight in the level; its panels lead back to the map when it ends (a
+  // scripted or bot run ends the program at them instead).
   world.LoadScene(kGameScene);
-  LevelEndToMap::Enabled() = !options.shotsFile && !options.autoplay;
   return StartScriptedPlay(world, options, std::move(screenshot));
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/level_end_run.h"
 #include "app/report.h"
 #include "app/script_player.h"
 #include "economy/stored_keys.h"
@@ -63,9 +64,18 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
     std::cerr << "cubrescue: --shots and --autoplay play a level: give --level N\n";
     return false;
   }
+  // A run of one level ends at its panels (app/level_end_run.h); a script from the map ends
+  // when it is used up.
+  using Player = LevelEndRun::Player;
+  const Player kind = options.autoplay ? Player::Bot : options.scriptFile ? Player::Script : Player::Shots;
+  std::function<void()> done = [] { eng::Device::Quit(); };
+  if (options.level) {
+    LevelEndRun::Install(world, kind);
+    done = &LevelEndRun::PlayerDone;
+  }
   if (options.autoplay) {
     TheRun().bot = std::make_unique<PlayDriver>(world, BotSource(options));
-    TheRun().bot->onFinished = [] { eng::Device::Quit(); };
+    TheRun().bot->onFinished = done;
     TheRun().bot->Install();
     return true;
   }
@@ -73,7 +83,11 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
   auto& player = TheRun().script =
       std::make_unique<ScriptPlayer>(world, options.scriptCommands, /*endsWithLevel=*/!options.scriptFile);
   player->takeScreenshot = std::move(screenshot);
-  player->onFinished = [] { eng::Device::Quit(); };
+  // A failed command ends the run at once, wherever the level is.
+  player->onFinished = [done, p = player.get()] {
+    if (!p->failure().empty()) return eng::Device::Quit();
+    done();
+  };
   player->Install();
   return true;
 }

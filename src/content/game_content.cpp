@@ -1,7 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/game_scene.h"
-#include "content/level_end_to_map.h"
+#include "content/level_end_scene.h"
 #include "content/level_start_panel.h"
 #include "content/map_scene.h"
 #include "content/scenes_loader_template.h"
@@ -23,7 +23,7 @@ void RegisterGameContent() {
   RegisterBoostContent();
   RegisterScenesLoaderTemplate();
   RegisterMapScene();
-  RegisterLevelEndToMap();
+  RegisterLevelEndContent();
   RegisterPanelTemplates();
   RegisterShopPanels();
   RegisterLevelStartPanel();

@@ -4,6 +4,7 @@
 
 #include "content/panel_look.h"
 #include "economy/counter.h"
+#include "economy/goods_settings.h"
 #include "platform/core/layers.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -150,9 +151,14 @@ eng::Object& MenuWin(eng::World& w) {
 eng::Object& PreFailedBanner(eng::World& w) {
   Frame f = panel::BuildFrame(w, "PreFailedBanner", "Out of Moves", {460, 470});
   eng::Object& win = *f.window;
-  panel::Label(win, "Offer", "+5 Moves", 52, {0, 110}, {380, 70}, eng::Color::Hex(0x2E8FF5));
+  // The offer's numbers are the goods settings' (the panel fills them in again when it opens).
+  const GoodsSettings& goods = GoodsSettings::Get();
+  Number(win, "Offer", "+" + std::to_string(goods.ExtraFailedMoves), 60, {-40, 115}, {150, 76}, eng::Color::Hex(0x2E8FF5))
+      .alignment = eng::TextAnchor::MiddleRight;
+  panel::Label(win, "OfferMoves", "Moves", 40, {85, 112}, {200, 60}, eng::Color::Hex(0x2E8FF5)).alignment =
+      eng::TextAnchor::MiddleLeft;
   panel::Picture(win, "Bear", "bear", {0, 10}, {130, 130});
-  PriceButton(win, "BuyMoves", "PriceMoves", "9", {-105, -150});
+  PriceButton(win, "BuyMoves", "PriceMoves", std::to_string(goods.FailedCost), {-105, -150});
   VideoButton(win, "FreeMoves", "Free", {105, -150});
   return Build(UiTag::PreFailedBanner, f);
 }

@@ -113,7 +113,8 @@ TEST_F(DataTrackingTest, TheLevelStatusesSendTheLevelEvents) {
     EXPECT_EQ(e["params"]["level"], "7");
     sent.push_back(e["event"].get<std::string>());
   }
-  EXPECT_EQ(sent, (std::vector<std::string>{"GameStart", "OutOfMoves", "GameOver", "GameStart", "GameWin"}));
+  // The end of a level is the level panels' to send (tests/ui/level_end).
+  EXPECT_EQ(sent, (std::vector<std::string>{"GameStart", "GameStart"}));
 }
 
 TEST_F(DataTrackingTest, ABigEventsFileIsSetAsideAtTheNextStart) {

@@ -8,6 +8,7 @@
 #include "field/level_data.h"
 #include "field/square.h"
 #include "flow/event_register.h"
+#include "flow/game/tutorial_card.h"
 #include "flow/game_event.h"
 #include "play/kuma_ani.h"
 #include "play/mainscript.h"
@@ -53,9 +54,15 @@ void RegisterListInGame::OnDisable() {
 void RegisterListInGame::AllEventEnter() {
   auto self = ref<RegisterListInGame>();
   auto& reg = Register();
+  reg.GetState(GameState::WinProccess)->Enter.Add(self, [self] { if (auto* r = self.get()) r->WinProccess(); });
+  reg.GetState(GameState::OutOfMoves)->Enter.Add(self, [self] { if (auto* r = self.get()) r->OutOfMove(); });
   reg.GetState(GameState::Tutorial)->Enter.Add(self, [self] { if (auto* r = self.get()) r->Tutorial(); });
+  reg.GetState(GameState::GameOver)->Enter.Add(self, [self] { if (auto* r = self.get()) r->GameOver(); });
   reg.GetState(GameState::WaitAfterClose)->Enter.Add(self, [self] { if (auto* r = self.get()) r->WaitAfterClose(); });
+  reg.GetState(GameState::WinMenu)->Enter.Add(self, [self] { if (auto* r = self.get()) r->WinMenu(); });
+  reg.GetState(GameState::PreFailed)->Enter.Add(self, [self] { if (auto* r = self.get()) r->PreFailed(); });
   reg.GetState(GameState::PrePlayBanner)->Enter.Add(self, [self] { if (auto* r = self.get()) r->PrePlayBanner(); });
+  reg.GetState(GameState::WinBanner)->Enter.Add(self, [self] { if (auto* r = self.get()) r->WinBanner(); });
 }
 
 void RegisterListInGame::MovesCount() {
@@ -88,9 +95,12 @@ void RegisterListInGame::Moves10Warring() {
 }
 
 void RegisterListInGame::Tutorial() {
-  // Level 1's tutorial card opens here once the panel manager exists; until then every level,
-  // level 1 included, goes straight to play (a level that never reaches Playing is unplayable).
+  // Play starts on every level; the level's tutorial card (when it has one) shows over the
+  // field meanwhile and goes with the first shot. (Level 1's tutorial panel, which holds play
+  // until it is closed, is the pause menus' to open here.)
   GameEvent::SetGameStatus(GameState::Playing);
+  const mainscript* ms = mainscript::Instance();
+  if (auto* card = tutorialCard.get(); card && ms) card->ShowFor(ms->currentLevel);
 }
 
 void RegisterListInGame::WaitAfterClose() { GameEvent::SetGameStatus(GameState::Playing); }

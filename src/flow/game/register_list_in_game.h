@@ -1,17 +1,22 @@
 #pragma once
 // The game scene's flow wiring: it hangs the handlers of the level on the game statuses and on
-// every shot, keeps the moves counter on screen and arms the ten-moves warning. One per game
-// scene; its handlers live as long as it is enabled (disabling drops the shot handlers and the
-// whole status register, so the next scene starts clean).
+// every shot, keeps the moves counter on screen, arms the ten-moves warning, runs the win
+// sequence and opens the banners and level panels each status calls for. One per game scene;
+// its handlers live as long as it is enabled (disabling drops the shot handlers and the whole
+// status register, so the next scene starts clean).
 //
-// Level start path: WaitForPopup -> PrePlayBanner (the ready-go banner) -> Tutorial -> Playing.
-// The win sequence, the out-of-moves flow and the panels (WinProccess, OutOfMoves, PreFailed,
-// GameOver, WinBanner, WinMenu) are not attached here yet (they open the level panels); until
-// then a level ends in WinProccess or OutOfMoves, which is where a headless run stops.
+// Level start: WaitForPopup -> PrePlayBanner (ready-go banner) -> Tutorial -> Playing (with the
+//   level's tutorial card where it has one).
+// Win:  WinProccess -> win sequence (bonus pushes for the moves left, the field swept, stars and
+//   best score stored) -> WinBanner (win banner) -> WinMenu (win panel).
+// Loss: OutOfMoves -> out-of-moves text -> PreFailed (continue offer) -> WaitAfterClose -> Playing
+//   with extra moves, or GameOver with the failure panel.
+// (register_list_in_game_end.cpp holds the win and loss handlers.)
 #include "flow/enter_event.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/core/sequence.h"
 
 namespace eng {
 class Object;
@@ -24,11 +29,17 @@ class Ball;
 class KumaAni;
 class PaoAni;
 class EventRegister;
+class TutorialCard;
 
 class RegisterListInGame : public eng::Component {
  public:
   static constexpr const char* kFlyEffect = "Effects/Prefabs/flyEffect";
   static constexpr float kFlyEffectLinger = 2;  // seconds the trail stays where the bubble stopped
+  static constexpr float kBonusPushSeconds = 0.1f;  // between two bonus pushes after a win
+  static constexpr float kSweepSeconds = 0.1f;      // between two sweeps of the bubbles left
+  static constexpr float kAfterSweepSeconds = 1;    // the swept field, then the win banner
+  static constexpr double kLongestEmptyBox = 1;     // seconds the bonus pushes wait for a bubble
+  static constexpr double kLongestSweep = 15;       // seconds the sweep waits for the field to clear
 
   eng::Ref<eng::Text> moves;   // scene: the moves left (with a disabled Outline and a clip)
   eng::Ref<PaoAni> paoAni;     // scene: the cannon
@@ -37,6 +48,10 @@ class RegisterListInGame : public eng::Component {
   eng::Ref<eng::Object> readyGoBanner;
   /// The ten-moves banner (it hides itself when its clip ends), handed over likewise.
   eng::Ref<eng::Object> tenMovesBanner;
+  /// The win banner (with WinBannerAnimation), handed over likewise.
+  eng::Ref<eng::Object> winBanner;
+  /// The in-level tutorial card (a TutorialCard), shown when play starts on a level that has one.
+  eng::Ref<TutorialCard> tutorialCard;
   bool _winStarted = false;
   eng::Ref<Ball> control;      // the bubble being shot, holder of the flight effect
   eng::Ref<eng::Object> effect;  // the current flight effect
@@ -50,9 +65,9 @@ class RegisterListInGame : public eng::Component {
   void RegisterPre10Move();
   /// The ten-moves warning: banner, red outlined counter, its clip, the alert sound; once.
   void Moves10Warring();
-  /// Attaches the status handlers of the level start path.
+  /// Attaches every status handler.
   void AllEventEnter();
-  /// Tutorial: the tutorial card of level 1 comes with the panels; every level plays on.
+  /// Tutorial: play starts, with the level's tutorial card when it has one.
   void Tutorial();
   /// WaitAfterClose: play on.
   void WaitAfterClose();
@@ -61,6 +76,24 @@ class RegisterListInGame : public eng::Component {
   /// On every shot: a trail on the bubble being shot, left behind where it stops.
   void FlyEffect();
   void DestroyFlyEffect();
+
+  // ---- the end of the level (register_list_in_game_end.cpp)
+  /// WinProccess: the boost flags are cleared; the win sequence starts once a scene.
+  void WinProccess();
+  /// The win sequence: a life back, the field drops, one bonus push per move left (every
+  /// kBonusPushSeconds plus a frame), the rest swept away, then WinBanner with the stars and
+  /// the best score stored (only ever raised) and "Won" 1.
+  eng::Co WinAction();
+  /// WinBanner: the win banner (its animation sets WinMenu when it ends).
+  void WinBanner();
+  /// WinMenu: the win panel, with the level's stars and score.
+  void WinMenu();
+  /// OutOfMoves: the out-of-moves text; when it hides, PreFailed if the moves are still spent.
+  void OutOfMove();
+  /// PreFailed: the continue offer; extra moves bought or earned are added to the level's.
+  void PreFailed();
+  /// GameOver: the boost flags are cleared (the offer has opened the failure panel).
+  void GameOver();
 
   /// The wiring, in order: moves on field ready; the shot handlers (moves, ten-moves, cannon,
   /// bear, trail); the bear's status handlers; the status handlers of the level start.
