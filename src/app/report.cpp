@@ -6,6 +6,7 @@
 
 #include "field/ball.h"
 #include "field/level_data.h"
+#include "flow/game/register_list_in_game.h"
 #include "flow/game_event.h"
 #include "play/mainscript.h"
 #include "ui/lang.h"
@@ -45,7 +46,9 @@ RunReport CollectRunReport(const eng::World& world) {
   }
   r.status = ToString(GameEvent::GameStatus());
   r.score = mainscript::Score;
-  r.movesLeft = int(LevelData::LimitAmount());
+  // A won level's bonus pushes spend the moves left; the report keeps what the player had left.
+  r.movesLeft = RegisterListInGame::movesLeftAtWin >= 0 ? RegisterListInGame::movesLeftAtWin
+                                                        : int(LevelData::LimitAmount());
   r.cubsRescued = LevelData::GetTargetCount();
   r.cubsTotal = LevelData::GetTotalTargetCount();
   // Bubbles hanging in the field: not the launcher's, not falling, not on their way out.

@@ -1,6 +1,8 @@
-// A window started on a level goes back to the map when the level ends: a won level keeps its
-// stars and the map opens the next one; a lost one stores nothing. Run as the real program on
-// SDL's dummy video driver.
+// A window started on a level ends it in the level's panels, tapped as a player taps them: a
+// won level counts its score on the win panel, keeps its stars and best score, and "Next" goes
+// back to the map with the life it gave back spent again; a lost one offers extra moves, and
+// declining them (the offer's close button) shows the failure panel, which spends a life and
+// whose "Continue" goes back to the map. Run as the real program on SDL's dummy video driver.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -28,39 +31,49 @@ class LevelEndCli : public ::testing::TestWithParam<int> {
   }
   void TearDown() override { fs::remove_all(dir); }
   void WriteLevel(int n, const std::string& text) { std::ofstream(dir / "assets" / "Levels" / (std::to_string(n) + ".txt")) << text; }
-  // Runs a window (dummy driver) for `frames` fixed frames; returns what the game logged.
-  std::string RunWindow(int level, int frames) {
-    fs::path log = dir / "log.txt";
-    std::string cmd = "env -u DISPLAY -u CUBRESCUE_QUIET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " CUBRESCUE_BINARY
-                      " --assets-dir " + (dir / "assets").string() + " --data-dir " + (dir / "data").string() +
-                      " --level " + std::to_string(level) + " --frames " + std::to_string(frames) + " > /dev/null 2> " +
-                      log.string();
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream in(log);
-    return {std::istreambuf_iterator<char>(in), {}};
+  // Runs a window (dummy driver) on the level with a script; returns the exit code, keeps the log.
+  int RunWindow(int level, const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string cmd = "env -u DISPLAY -u CUBRESCUE_QUIET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " CUBRESCUE_BINARY
+                            " --assets-dir " + (dir / "assets").string() + " --data-dir " + (dir / "data").string() +
+                            " --level " + std::to_string(level) + " --script " + (dir / "script.txt").string() +
+                            " --frames 3600 > /dev/null 2> " + (dir / "log.txt").string();
+    const int rc = std::system(cmd.c_str());
+    std::ifstream in(dir / "log.txt");
+    log = {std::istreambuf_iterator<char>(in), {}};
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  int Stored(const std::string& key) const {
+    std::ifstream in(dir / "data" / "settings.json");
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    return j.is_discarded() || !j.contains(key) ? -1 : j[key]["value"].get<int>();
   }
   fs::path dir;
+  std::string log;
 };
 
-TEST_P(LevelEndCli, TheLevelEndsOnTheMap) {
+TEST_P(LevelEndCli, TheLevelEndsInItsPanelsAndTheirButtonsLeadToTheMap) {
   const bool win = GetParam() == 1;
-  // Won at once: no cub to rescue and the first star at 0 points. Lost at once: no moves.
-  const std::string head = win ? "MODE 2\nSIZE 11/70\nLIMIT 0/10\nCOLOR LIMIT 3\nSTARS 0/500/900\n"
+  // Won at once with 3 moves left: no cub to rescue, the first star at 0 points. Lost at once:
+  // no moves.
+  const std::string head = win ? "MODE 2\nSIZE 11/70\nLIMIT 0/3\nCOLOR LIMIT 3\nSTARS 0/500/900\n"
                                : "MODE 2\nSIZE 11/70\nLIMIT 0/0\nCOLOR LIMIT 3\nSTARS 100/500/900\n";
   WriteLevel(7, head + Rows(win ? "1 1 2 2 3 3 1 1 2 2 3" : "1 1 2 2 3 3 1 1 2 2 9"));
-  std::string log = RunWindow(7, 60 * 8);
-  const auto won = log.find("Level 7 won with 1 stars");
-  const auto map = log.find("currentState : Map");
-  EXPECT_NE(map, std::string::npos) << log.substr(0, 2000);
+  const std::string script = win ? "until WinMenu\nwait 1\ntap Next\nuntil Map\nquit\n"
+                                 : "until PreFailed\nwait 0.5\ntap Close\nuntil GameOver\nwait 0.5\ntap Continue\nuntil Map\nquit\n";
+  ASSERT_EQ(RunWindow(7, script), 0) << log.substr(0, 3000);
+  EXPECT_NE(log.find("currentState : Map"), std::string::npos);
   if (win) {
-    EXPECT_NE(won, std::string::npos) << log.substr(0, 2000);
-    EXPECT_LT(won, map);
+    // Three bonus pushes of 500 points; the stars follow the score.
+    EXPECT_NE(log.find("Level 7 won with 3 stars and "), std::string::npos) << log.substr(0, 3000);
+    EXPECT_EQ(Stored("Level.007.StarsCount"), 3);
+    EXPECT_GE(Stored("Score7"), 1500);
+    EXPECT_EQ(Stored("Lifes"), 5) << "a won level costs no life";
   } else {
-    EXPECT_EQ(won, std::string::npos) << log.substr(0, 2000);
+    EXPECT_NE(log.find("trackEvent:GameOver"), std::string::npos);
+    EXPECT_EQ(Stored("Level.007.StarsCount"), -1);
+    EXPECT_EQ(Stored("Lifes"), 4) << "the failure panel spent one";
   }
-  std::ifstream settings(dir / "data" / "settings.json");
-  const std::string stored{std::istreambuf_iterator<char>(settings), {}};
-  EXPECT_EQ(stored.find("Level.007.StarsCount") != std::string::npos, win) << stored;
 }
 
 INSTANTIATE_TEST_SUITE_P(WinAndLoss, LevelEndCli, ::testing::Values(1, 2),

@@ -59,7 +59,7 @@ TEST_F(MapScriptCli, DraggingUpTheMapBringsTheLastLevelIntoReach) {
 
 TEST_F(MapScriptCli, ALevelTappedOnTheMapIsPlayedAndTheWinIsKeptOnTheMap) {
   // Level 1 at seed 0 is won by these two shots (the bot's own).
-  ASSERT_EQ(Run("tap level:1\ntap Play\nuntil Playing\nshoot -3.8 0.7\nshoot -3.8 5.9\nuntil WinProccess\nuntil Map\nwait 3\nquit\n",
+  ASSERT_EQ(Run("tap level:1\ntap Play\nuntil Playing\nshoot -3.8 0.7\nshoot -3.8 5.9\nuntil WinProccess\ntap Next\nuntil Map\nwait 3\nquit\n",
                 "--seed 0 --report"),
             0)
       << err;

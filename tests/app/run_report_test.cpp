@@ -85,7 +85,9 @@ TEST_F(RunReportCli, BotRunsEndTheLevelAndRepeat) {
   EXPECT_EQ(a, b);
   auto j = nlohmann::json::parse(a);
   std::string status = j["status"].get<std::string>();
-  EXPECT_TRUE(status == "WinProccess" || status == "OutOfMoves") << status;
+  // A run of one level ends at its panels: the counted win panel, or the failure panel after
+  // the bot declined the continue offer.
+  EXPECT_TRUE(status == "WinMenu" || status == "GameOver") << status;
 }
 
 TEST_F(RunReportCli, UnreadableShotsFileFails) {

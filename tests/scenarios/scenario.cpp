@@ -17,6 +17,7 @@
 #include "flow/clocks/clock_manager.h"
 #include "flow/game_event.h"
 #include "play/mainscript.h"
+#include "ui/ui_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/object.h"
@@ -30,11 +31,11 @@
 #include "platform/render/render_system.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/button.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
-#include "ui/ui_manager.h"
 
 namespace cub::test {
 namespace {
@@ -180,6 +181,15 @@ eng::Vec2 Scenario::WorldToScreen(eng::Vec2 p) const {
   }
   eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
   return {s.x, s.y};
+}
+
+bool Scenario::Click(std::string_view name) {
+  for (eng::Button* b : world_->FindObjectsOfType<eng::Button>()) {
+    if (b->object().name() != name || !b->isActiveAndEnabled() || !b->IsInteractable()) continue;
+    b->onClick.Invoke();
+    return true;
+  }
+  return false;
 }
 
 void Scenario::PressAt(eng::Vec2 p) {

@@ -96,6 +96,9 @@ class Scenario {
   /// Press, one frame, release, one frame.
   void TapAt(eng::Vec2 worldPoint);
   eng::Vec2 WorldToScreen(eng::Vec2 worldPoint) const;
+  /// Clicks the active, interactable button of that object name (a panel's "Next"), as its
+  /// release over it would; false when none shows.
+  bool Click(std::string_view buttonName);
 
   /// The bubbles under "-Ball" that are not destroyed.
   std::vector<Ball*> FieldBalls() const;

@@ -1,5 +1,5 @@
 // A whole game driven by a script, the way a player goes through it: the map's first marker,
-// level 1 played to its win with seven shots, back on the map with the star stored and level 2
+// level 1 played to its win with seven shots, the win panel's Next, back on the map with the star stored and level 2
 // open, a picture of the map. It repeats byte for byte; a shot that no level takes fails the run.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ const char* kLevelOneWon =
     "tap Play\n"
     "until Playing\n"
     "shoot -2.2 4\nshoot -1.2 4\nshoot 0.2 4\nshoot 1.2 4\nshoot 2.2 4\nshoot 3.2 4\nshoot -3.2 4\n"
-    "until Map      # the win goes back to the map\n"
+    "tap Next       # the win panel's way back to the map\n"
+    "until Map\n"
     "wait 1.5\n";
 
 class ScriptedWholeGame : public ::testing::Test {

@@ -1,5 +1,5 @@
 // The whole game headless on a fresh data folder: the map opens, a tap on level 1 plays it to a
-// win (the bot), the game goes back to the map behind the mask, the character walks to level 2,
+// win (the bot), the win panel's Next goes back to the map behind the mask, the character walks to level 2,
 // which is open now. A second tap finds the level scene held in the background.
 #include <gtest/gtest.h>
 
@@ -71,8 +71,11 @@ TEST(WholeGame, FromTheMapLevelOneIsWonAndTheMapOpensLevelTwo) {
   PlayDriver play(s.world(), [&](eng::World& w) { return bot.Next(w); });
   play.Install();
   ASSERT_TRUE(s.RunUntil([&] { return s.status() == GameState::WinProccess; }, kLevelFrames));
-  const int stars = s.stars();
-  EXPECT_GE(stars, 1);
+  EXPECT_GE(s.stars(), 1);
+  // The win panel counts the score (the bonus pushes may have raised the stars); its Next goes
+  // back to the map.
+  int stars = 0;
+  ASSERT_TRUE(s.RunUntil([&] { return (stars = s.stars()), s.Click("Next"); }, 60 * 15));
   ASSERT_TRUE(s.RunUntil([&] { return s.world().activeScene() == kMapScene && LevelsMap::Instance(); }, 60 * 30));
   map = LevelsMap::Instance();
   EXPECT_EQ(s.status(), GameState::Map);

@@ -70,7 +70,9 @@ TEST(FaultRun, APlayedLevelSendsItsEventsWithTheLevelNumber) {
   run.StartGame(kLevel);
   run.PlayToEnd();
   ASSERT_TRUE(run.LevelFinished());
-  const std::string end = run.Status() == "WinProccess" ? "GameWin" : "OutOfMoves";
+  // The win panel sends "GameWin", the continue offer "OutOfMoves", as they open.
+  ASSERT_TRUE(run.RunUntil([&] { return run.Status() == "WinMenu" || run.Status() == "PreFailed"; }, 20));
+  const std::string end = run.Status() == "WinMenu" ? "GameWin" : "OutOfMoves";
   run.EndGame();
   std::vector<std::string> analytics, plugin;
   for (const auto& e : run.Events()) {

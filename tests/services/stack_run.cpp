@@ -31,6 +31,7 @@
 #include "platform/render/screen.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "ui/ui_manager.h"
 
 #ifndef CUBRESCUE_SOURCE_DIR
 #define CUBRESCUE_SOURCE_DIR "."
@@ -131,6 +132,7 @@ void StackRun::StartGame(int level, std::shared_ptr<eng::HttpBackend> http) {
   eng::AudioSystem::Install(*world_, std::make_shared<eng::RecordingAudioBackend>(*world_));
   eng::PhysicsWorld::Install(*world_);
   cub::ClockManager::Install(*world_);
+  cub::UiManager::Install(*world_);
   driver_ = std::make_unique<eng::HeadlessDriver>(*world_, 1.f / 60.f);
   driver_->InstallInput();
   cub::RegisterGameContent();

@@ -28,7 +28,8 @@ std::optional<RunResult> ParseReport(const std::string& text) {
   RunResult r;
   r.seed = j.contains("seed") && j["seed"].is_number_unsigned() ? j["seed"].get<std::uint64_t>() : 0;
   r.status = j["status"].get<std::string>();
-  r.won = r.status == "WinProccess";
+  // A won level ends its run at the win panel; the statuses before it are wins as well.
+  r.won = r.status == "WinMenu" || r.status == "WinBanner" || r.status == "WinProccess";
   r.score = num("score");
   r.stars = num("stars");
   r.movesLeft = num("movesLeft");

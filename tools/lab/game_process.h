@@ -15,7 +15,7 @@ namespace lab {
 struct RunResult {
   std::uint64_t seed = 0;
   bool won = false;
-  std::string status;  // "WinProccess", "OutOfMoves", ...
+  std::string status;  // "WinMenu" (won), "GameOver" (lost), ...
   int score = 0;
   int stars = 0;
   int movesLeft = 0;

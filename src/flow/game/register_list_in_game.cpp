@@ -15,6 +15,7 @@
 #include "play/pao_ani.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/process_state.h"
 #include "platform/core/world.h"
 #include "platform/render/clip_player.h"
 #include "platform/render/graphic.h"
@@ -23,10 +24,14 @@
 #include "ui/float_text.h"
 
 namespace cub {
+namespace {
+const eng::ResetOnNewProcess kReset{"RegisterListInGame", [] { RegisterListInGame::movesLeftAtWin = -1; }};
+}  // namespace
 
 EventRegister& RegisterListInGame::Register() { return EventRegister::Instance(); }
 
 void RegisterListInGame::OnEnable() {
+  movesLeftAtWin = -1;
   auto self = ref<RegisterListInGame>();
   creatorBall::CreateOver.Subscribe(self, [self] { if (auto* r = self.get()) r->MovesCount(); });
 

@@ -53,6 +53,9 @@ class RegisterListInGame : public eng::Component {
   /// The in-level tutorial card (a TutorialCard), shown when play starts on a level that has one.
   eng::Ref<TutorialCard> tutorialCard;
   bool _winStarted = false;
+  /// Moves the player had left when the level was won (before the bonus pushes spend them);
+  /// -1 until a level of this scene is won. Reports read it.
+  static inline int movesLeftAtWin = -1;
   eng::Ref<Ball> control;      // the bubble being shot, holder of the flight effect
   eng::Ref<eng::Object> effect;  // the current flight effect
 

@@ -54,7 +54,9 @@ void RegisterListInGame::WinProccess() {
 
 eng::Co RegisterListInGame::WinAction() {
   _winStarted = true;
-  if (InitScript* init = InitScript::Instance()) init->AddLife(1);
+  movesLeftAtWin = int(LevelData::LimitAmount());
+  // The life back, not lost to the cap: the return to the map spends it again.
+  if (InitScript* init = InitScript::Instance()) init->GiveBackLife();
   if (eng::Object* music = world().Find("Music")) music->SetActive(false);
   Play(&SoundBase::winSound);
   for (eng::Object* o : world().FindGameObjectsWithTag("Ball"))

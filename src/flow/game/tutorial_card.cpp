@@ -11,7 +11,6 @@
 #include "platform/render/image.h"
 #include "platform/render/picture.h"
 #include "platform/render/text.h"
-#include "presentation/sound_base.h"
 #include "ui/lang.h"
 
 namespace cub {
@@ -40,8 +39,8 @@ void TutorialCard::ShowFor(int level) {
     if (auto* lib = eng::PictureLibrary::Of(world()); lib && lib->Contains(pictures[std::size_t(entry)]))
       img->sprite = lib->Find(pictures[std::size_t(entry)]);
   shown_ = entry;
+  // Silent: the ready-go banner's swish has just played, and play is on.
   object().SetActive(true);
-  if (auto* s = SoundBase::Instance()) s->PlaySwish(0);
   eng::tween::Kill(object());
   object().transform().SetLocalScale(kSmall);
   eng::tween::Scale(object(), {1, 1, 1}, kPopSeconds).SetEase(eng::Ease::OutBack);
@@ -59,7 +58,6 @@ void TutorialCard::Hide() {
   if (shown_ < 0 || !object().activeSelf()) return;
   Ball::OnThrew.Unsubscribe(shotId_);
   shotId_ = 0;
-  if (auto* s = SoundBase::Instance()) s->PlaySwish(1);
   eng::tween::Kill(object());
   auto self = ref<TutorialCard>();
   eng::tween::Scale(object(), kSmall, kPopSeconds).SetEase(eng::Ease::InBack).OnComplete([self] {
