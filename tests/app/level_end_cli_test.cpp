@@ -5,6 +5,7 @@
 // whose "Continue" goes back to the map. Run as the real program on SDL's dummy video driver.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,5 +79,58 @@ TEST_P(LevelEndCli, TheLevelEndsInItsPanelsAndTheirButtonsLeadToTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(WinAndLoss, LevelEndCli, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "Win" : "Loss"; });
+
+}  // namespace
+
+namespace {
+
+struct VideoCase {
+  const char* mode;   // --ads
+  const char* after;  // the script after the tap on FreeMoves
+  const char* status;
+  int movesLeft;
+};
+
+class VideoForMoves : public ::testing::TestWithParam<VideoCase> {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("cr_video_moves_" + std::to_string(::getpid()) + "_" + GetParam().mode);
+    fs::create_directories(dir / "assets" / "Levels");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+// The continue offer's video through the stand-in ad SDK: watched to its end it adds the moves;
+// closed early it grants nothing and the offer stays; with no video the small notice shows.
+TEST_P(VideoForMoves, OnlyAVideoWatchedToItsEndAddsTheMoves) {
+  const VideoCase c = GetParam();
+  std::ofstream(dir / "assets" / "Levels" / "7.txt")
+      << "MODE 2\nSIZE 11/70\nLIMIT 0/0\nCOLOR LIMIT 3\nSTARS 100/500/900\n" + Rows("1 1 2 2 3 3 1 1 2 2 9");
+  std::ofstream(dir / "script.txt") << "until PreFailed\nwait 1\ntap FreeMoves\n" << c.after;
+  const std::string cmd = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                          " --headless --report --assets-dir " + (dir / "assets").string() + " --data-dir " +
+                          (dir / "data").string() + " --level 7 --seed 1 --ads " + c.mode + " --script " +
+                          (dir / "script.txt").string() + " > " + (dir / "out.txt").string() + " 2> " +
+                          (dir / "err.txt").string();
+  const int rc = std::system(cmd.c_str());
+  std::ifstream out(dir / "out.txt"), err(dir / "err.txt");
+  const std::string report{std::istreambuf_iterator<char>(out), {}}, log{std::istreambuf_iterator<char>(err), {}};
+  ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << log;
+  const auto j = nlohmann::json::parse(report);
+  EXPECT_EQ(j["status"].get<std::string>(), c.status);
+  EXPECT_EQ(j["movesLeft"].get<int>(), c.movesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdModes, VideoForMoves,
+                         ::testing::Values(VideoCase{"fill", "wait 12\n", "Playing", 5},
+                                           VideoCase{"early-close", "wait 12\n", "PreFailed", 0},
+                                           // The notice's OK shows, or the tap fails the run.
+                                           VideoCase{"nofill", "wait 0.5\ntap OK\n", "PreFailed", 0}),
+                         [](const ::testing::TestParamInfo<VideoCase>& i) {
+                           std::string n = i.param.mode;
+                           std::erase(n, '-');
+                           return n;
+                         });
 
 }  // namespace
