@@ -80,8 +80,8 @@ TutorialCard& BuildTutorialCard(eng::World& w, eng::Object& column) {
   ImageOn(card, ScenePicture(w, "panel"), {470, 150}).type = eng::ImageType::Sliced;
   eng::Object& pic = SceneChild(w, "picture", &card, {-165, 0, 0});
   auto& image = ImageOn(pic, ScenePicture(w, "ball_cub_blue"), {96, 96});
-  eng::Object& text = SceneChild(w, "label", &card, {50, 0, 0});
-  auto& label = BoldTextOn(text, "", 24, {320, 120}, eng::TextAnchor::MiddleLeft);
+  eng::Object& text = SceneChild(w, "label", &card, {45, 0, 0});
+  auto& label = BoldTextOn(text, "", 22, {290, 120}, eng::TextAnchor::MiddleLeft);
   label.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
   label.color = kCardInk;
   auto& c = card.AddComponent<TutorialCard>();

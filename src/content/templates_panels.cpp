@@ -15,6 +15,8 @@
 #include "platform/render/rect_transform.h"
 #include "platform/render/text.h"
 #include "platform/render/ui_factory.h"
+#include "ui/lang.h"
+#include "ui/level_end/ui_failed_banner.h"
 #include "ui/ui_config.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_panel.h"
@@ -153,10 +155,8 @@ eng::Object& PreFailedBanner(eng::World& w) {
   eng::Object& win = *f.window;
   // The offer's numbers are the goods settings' (the panel fills them in again when it opens).
   const GoodsSettings& goods = GoodsSettings::Get();
-  Number(win, "Offer", "+" + std::to_string(goods.ExtraFailedMoves), 60, {-40, 115}, {150, 76}, eng::Color::Hex(0x2E8FF5))
-      .alignment = eng::TextAnchor::MiddleRight;
-  panel::Label(win, "OfferMoves", "Moves", 40, {85, 112}, {200, 60}, eng::Color::Hex(0x2E8FF5)).alignment =
-      eng::TextAnchor::MiddleLeft;
+  Number(win, "Offer", TrFormat(kExtraMoves, {std::to_string(goods.ExtraFailedMoves)}), 52, {0, 110}, {380, 70},
+         eng::Color::Hex(0x2E8FF5));
   panel::Picture(win, "Bear", "bear", {0, 10}, {130, 130});
   PriceButton(win, "BuyMoves", "PriceMoves", std::to_string(goods.FailedCost), {-105, -150});
   VideoButton(win, "FreeMoves", "Free", {105, -150});

@@ -10,6 +10,7 @@
 #include "flow/game_event.h"
 #include "platform/core/object.h"
 #include "platform/render/text.h"
+#include "ui/lang.h"
 #include "ui/level_end/level_end_common.h"
 #include "ui/level_end/small_notice.h"
 #include "ui/level_end/ui_menu_failed.h"
@@ -30,7 +31,7 @@ void UiFailedBanner::OnEnable() {
   answered_ = false;
   const GoodsSettings& goods = GoodsSettings::Get();
   if (auto* t = price.get()) t->text = std::to_string(goods.FailedCost);
-  if (auto* t = offer.get()) t->text = "+" + std::to_string(goods.ExtraFailedMoves);
+  if (auto* t = offer.get()) t->text = TrFormat(kExtraMoves, {std::to_string(goods.ExtraFailedMoves)});
   UiBase::OnEnable();
 }
 

@@ -15,6 +15,9 @@ class Text;
 
 namespace cub {
 
+/// The offer's text, "+{0} Moves" with the extra moves.
+inline constexpr const char* kExtraMoves = "+{0} Moves";
+
 class UiFailedBanner : public UiBase {
  public:
   /// Adds moves to the level being played (the level's flow gives it).
@@ -22,7 +25,7 @@ class UiFailedBanner : public UiBase {
   static constexpr const char* kVideoKey = "LoseContinue";
 
   eng::Ref<eng::Text> price;   // the gem price on the buy button
-  eng::Ref<eng::Text> offer;   // "+5"
+  eng::Ref<eng::Text> offer;   // "+5 Moves"
   AddMoves addMoves;
 
   /// Opens the offer (the "OutOfMoves" event). Null when the panel cannot be made.
