@@ -1,43 +1,24 @@
 #include "flow/game/pre_play_animation.h"
 
 #include "flow/clocks/clock_manager.h"
+#include "flow/game/banner_layout.h"
 #include "flow/game_event.h"
 #include "platform/core/object.h"
 #include "platform/core/tween.h"
 #include "platform/core/world.h"
-#include "platform/render/canvas.h"
-#include "platform/render/rect_transform.h"
-#include "platform/render/screen.h"
 #include "presentation/sound_base.h"
 
 namespace cub {
 namespace {
 constexpr eng::Vec3 kFlat{1, 0.2f, 1};
-
-void SetLocalX(eng::Object& o, float x) {
-  eng::Vec3 p = o.transform().localPosition();
-  o.transform().SetLocalPosition({x, p.y, p.z});
-}
-
-eng::Vec3 WithX(const eng::Object& o, float x) {
-  eng::Vec3 p = o.transform().localPosition();
-  return {x, p.y, p.z};
-}
 }  // namespace
 
-float PrePlayAnimation::BannerWidth() const {
-  auto* bg = bgImage.get();
-  float bgWidth = bg ? eng::RectOf(*bg).size().x : 0;
-  auto* canvas = object().GetComponentInParent<eng::Canvas>();
-  float scale = canvas ? canvas->rootCanvas().scaleFactor() : 1;
-  float screenWidth = float(eng::Screen::width()) / (scale > 0 ? scale : 1);
-  return (bgWidth + screenWidth) * 0.5f;
-}
+float PrePlayAnimation::BannerWidth() const { return banner::Width(*this, bgImage.get()); }
 
 void PrePlayAnimation::OnEnable() {
   float width = BannerWidth();
-  if (auto* text = readyGoText.get()) SetLocalX(*text, kTextOffset);
-  if (auto* bg = bgImage.get()) SetLocalX(*bg, width);
+  if (auto* text = readyGoText.get()) banner::SetLocalX(*text, kTextOffset);
+  if (auto* bg = bgImage.get()) banner::SetLocalX(*bg, width);
   auto self = ref<PrePlayAnimation>();
   ClockManager::Instance().CreateTriggerClock(kStartDelay, [self] {
     if (auto* p = self.get()) p->Animate();
@@ -50,10 +31,10 @@ void PrePlayAnimation::Animate() {
   if (auto* text = readyGoText.get()) {
     text->transform().SetLocalScale(kFlat);
     auto& seq = eng::tween::Sequence(world());
-    seq.Append(eng::tween::LocalMove(*text, WithX(*text, 0), enter).SetEase(eng::Ease::OutBack));
+    seq.Append(eng::tween::LocalMove(*text, banner::WithLocalX(*text, 0), enter).SetEase(eng::Ease::OutBack));
     seq.Join(eng::tween::Scale(*text, {1, 1, 1}, enter));
     seq.AppendInterval(wait);
-    seq.Append(eng::tween::LocalMove(*text, WithX(*text, -kTextOffset), leave).SetEase(eng::Ease::InBack));
+    seq.Append(eng::tween::LocalMove(*text, banner::WithLocalX(*text, -kTextOffset), leave).SetEase(eng::Ease::InBack));
     seq.Join(eng::tween::Scale(*text, kFlat, leave));
   }
   auto self = ref<PrePlayAnimation>();
@@ -65,7 +46,7 @@ void PrePlayAnimation::Animate() {
     p->object().SetActive(false);
   };
   if (auto* bg = bgImage.get()) {
-    eng::tween::LocalMove(*bg, WithX(*bg, -width), enter + wait + leave).OnComplete(finish);
+    eng::tween::LocalMove(*bg, banner::WithLocalX(*bg, -width), enter + wait + leave).OnComplete(finish);
   } else {
     eng::tween::DelayedCall(object(), enter + wait + leave, finish);
   }

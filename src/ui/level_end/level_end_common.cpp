@@ -2,7 +2,10 @@
 
 #include "analytics/data_tracking_manager.h"
 #include "flow/scenes_loader.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "presentation/sound_base.h"
+#include "ui/ui_manager.h"
 
 namespace cub {
 
@@ -16,8 +19,13 @@ void LeaveLevelForMap(eng::World& world) {
   ScenesLoader& loader = ScenesLoader::Instance(world);
   loader.sceneRestarted.Invoke();
   loader.OpenScene("map");
+  UiManager::Instance().Dispose();
 }
 
-void ReplayLevel(eng::World& world) { ScenesLoader::Instance(world).OpenScene("game"); }
+void ReplayLevel(eng::Object& panel) {
+  panel.SetActive(false);
+  ScenesLoader::Instance(panel.world()).OpenScene("game");
+  UiManager::Instance().Dispose();
+}
 
 }  // namespace cub

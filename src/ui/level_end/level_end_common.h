@@ -3,17 +3,18 @@
 #include <string>
 
 namespace eng {
+class Object;
 class World;
-}
+}  // namespace eng
 
 namespace cub {
 
 /// Sends a level event ("GameWin", "OutOfMoves", "GameOver") with "level" = the level's number.
 void TrackLevelEvent(const std::string& event, int level);
 /// Leaves the level for the map: the click, the loader's leaving-the-level notification, the
-/// map behind the mask.
+/// map behind the mask, the panels thrown away.
 void LeaveLevelForMap(eng::World& world);
-/// Opens the scene "game" again (a replay).
-void ReplayLevel(eng::World& world);
+/// Plays the level again: the panel hides, the scene "game" opens anew, the panels are thrown away.
+void ReplayLevel(eng::Object& panel);
 
 }  // namespace cub

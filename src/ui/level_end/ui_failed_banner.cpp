@@ -12,8 +12,8 @@
 #include "platform/render/text.h"
 #include "ui/lang.h"
 #include "ui/level_end/level_end_common.h"
-#include "ui/level_end/small_notice.h"
 #include "ui/level_end/ui_menu_failed.h"
+#include "ui/notice/ui_notice_little.h"
 #include "ui/ui_manager.h"
 
 namespace cub {
@@ -39,7 +39,10 @@ void UiFailedBanner::BuyMoves() {
   if (answered_) return;
   PlaySoundButton();
   const int cost = GoodsSettings::Get().FailedCost;
-  if (InitScript::Gems < cost) return OpenSmallNotice(kNotEnoughGems);
+  if (InitScript::Gems < cost) {
+    if (UiNoticeLittle* notice = UiNoticeLittle::OpenUi()) notice->NoticeNoCoin();
+    return;
+  }
   InitScript* init = InitScript::Instance();
   if (!init) return;
   init->SpendGems(cost);
@@ -50,7 +53,10 @@ void UiFailedBanner::FreeMoves() {
   if (answered_) return;
   PlaySoundButton();
   AdManager* ads = AdManager::Instance();
-  if (!ads || !ads->canShowRewardAd()) return OpenSmallNotice(kNoVideo);
+  if (!ads || !ads->canShowRewardAd()) {
+    if (UiNoticeLittle* notice = UiNoticeLittle::OpenUi()) notice->NoticeNoVideo();
+    return;
+  }
   auto listener = std::make_shared<AdShowListener>();
   auto self = ref<UiFailedBanner>();
   // The close callback is the reward: it comes only for a video watched to its end. An offer

@@ -31,7 +31,6 @@ void UiMenuFailed::UiClose() {
   leaving_ = true;
   UiBase::UiClose();
   LeaveLevelForMap(world());
-  UiManager::Instance().Dispose();
 }
 
 }  // namespace cub

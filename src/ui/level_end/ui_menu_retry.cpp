@@ -21,9 +21,7 @@ void UiMenuRetry::OnEnable() {
 void UiMenuRetry::RetryThisGame() {
   if (leaving_) return;
   leaving_ = true;
-  object().SetActive(false);
-  ReplayLevel(world());
-  UiManager::Instance().Dispose();
+  ReplayLevel(object());
 }
 
 void UiMenuRetry::QuitThisGame() {
@@ -31,7 +29,6 @@ void UiMenuRetry::QuitThisGame() {
   leaving_ = true;
   if (InitScript* init = InitScript::Instance()) init->SpendLife(1);
   LeaveLevelForMap(world());
-  UiManager::Instance().Dispose();
 }
 
 void UiMenuRetry::UiClose() {

@@ -117,7 +117,6 @@ void UiWinMenu::ReturnMap() {
   leaving_ = true;
   if (InitScript* init = InitScript::Instance()) init->SpendLife(1);
   LeaveLevelForMap(world());
-  UiManager::Instance().Dispose();
 }
 
 void UiWinMenu::RegisterSceneLoad() {
@@ -128,9 +127,7 @@ void UiWinMenu::RegisterSceneLoad() {
 void UiWinMenu::Restart() {
   if (leaving_) return;
   leaving_ = true;
-  object().SetActive(false);
-  ReplayLevel(world());
-  UiManager::Instance().Dispose();
+  ReplayLevel(object());
 }
 
 void UiWinMenu::OnDisable() {
