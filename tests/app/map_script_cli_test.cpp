@@ -63,7 +63,10 @@ TEST_F(MapScriptCli, ALevelTappedOnTheMapIsPlayedAndTheWinIsKeptOnTheMap) {
                 "--seed 0 --report"),
             0)
       << err;
-  EXPECT_EQ(nlohmann::json::parse(out)["status"].get<std::string>(), "Map");
+  // Level 1 was the furthest open level: a second after the map has loaded, the start panel of
+  // level 2 opens on it.
+  EXPECT_EQ(nlohmann::json::parse(out)["status"].get<std::string>(), "PlayMenu");
+  EXPECT_EQ(Stored("OpenLevel"), 2);
   EXPECT_GE(Stored("Level.001.StarsCount"), 1);
   EXPECT_EQ(Stored("Won"), 0) << "the map check used the win";
 }

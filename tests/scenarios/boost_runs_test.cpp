@@ -85,7 +85,8 @@ TEST_P(BoostRuns, WinsAndSpendsOneOfItsBoost) {
   const BoostRun& r = GetParam();
   ASSERT_EQ(Run(r.level, r.script), 0) << err;
   const auto report = nlohmann::json::parse(out);
-  EXPECT_EQ(report["status"].get<std::string>(), "WinProccess") << out;
+  // The script is used up at the win: the run ends when the win panel has counted the score.
+  EXPECT_EQ(report["status"].get<std::string>(), "WinMenu") << out;
   EXPECT_EQ(report["cubsRescued"].get<int>(), 1);
   for (const char* key : kStockKeys)
     EXPECT_EQ(Stock(key), std::string(r.spent) == key ? 0 : 1) << key << " after the run, stored at the exit";

@@ -54,7 +54,8 @@ TEST_F(ScriptedWholeGame, MapLevelOneWonAndBackOnTheMapTwiceTheSame) {
   const fs::path a = folder / "a.png", b = folder / "b.png";
   ASSERT_EQ(Run("a", std::string(kLevelOneWon) + "screenshot " + a.string() + "\nquit\n"), 0) << err;
   const auto report = nlohmann::json::parse(out);
-  EXPECT_EQ(report["status"].get<std::string>(), "Map");
+  // The won level was the furthest open one: the next level's start panel is on the map.
+  EXPECT_EQ(report["status"].get<std::string>(), "PlayMenu");
   EXPECT_EQ(report["shotsFired"].get<int>(), 7);
   EXPECT_EQ(report["cubsRescued"].get<int>(), 2);
   const auto settings = nlohmann::json::parse(Read(data / "settings.json"));
@@ -70,7 +71,7 @@ TEST_F(ScriptedWholeGame, MapLevelOneWonAndBackOnTheMapTwiceTheSame) {
 
 TEST_F(ScriptedWholeGame, AShotNoLevelTakesFailsWithItsLineInsteadOfWaitingForEver) {
   EXPECT_EQ(Run("late", std::string(kLevelOneWon) + "shoot 0 4\n"), 1);
-  EXPECT_NE(err.find("script line 13: no level to shoot in within 10 s"), std::string::npos) << err;
+  EXPECT_NE(err.find("script line 14: no level to shoot in within 10 s"), std::string::npos) << err;
   EXPECT_LT(nlohmann::json::parse(out)["simulatedSeconds"].get<double>(), 60.0);
 }
 
