@@ -266,7 +266,7 @@ eng::Object& Notice(eng::World& w) {
 eng::Object& NoticeLittle(eng::World& w) {
   Frame f = panel::BuildFrame(w, "NoticeLittle", "Notice", {440, 320});
   eng::Object& win = *f.window;
-  auto& message = panel::Label(win, "message", "Not Enough Coin", 34, {0, 14}, {380, 130});
+  auto& message = panel::Label(win, "message", "Not Enough Coin", 34, {0, 18}, {400, 130});
   message.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
   message.lineSpacing = 1.15f;
   panel::Button(win, "OK", "OK", ButtonStyle::Green, {0, -104}, {190, 80});

@@ -21,13 +21,13 @@ class UiNoticeLittle : public UiPanel {
   UiNoticeLittle() { tag = UiTag::NoticeLittle; }
 
   // The messages (language-table keys) and their sizes in canvas units: one short line large,
-  // the two-line messages smaller, in the proportions 192 : 148 : 157.
+  // the two-line messages smaller, in about the proportions 192 : 148 : 157.
   static constexpr std::string_view kNoCoin = "Not Enough Coin";
   static constexpr std::string_view kNoVideo = "The Video is loading\nplease try again later!";
   static constexpr std::string_view kTomorrow = "Times have been run out.\nWelcome back tomorrow";
   static constexpr int kNoCoinSize = 34;
-  static constexpr int kNoVideoSize = 26;
-  static constexpr int kTomorrowSize = 28;
+  static constexpr int kNoVideoSize = 24;
+  static constexpr int kTomorrowSize = 25;
 
   /// The ribbon's text.
   eng::Ref<eng::Text> title;
