@@ -90,6 +90,7 @@ void InstallLuckPlate(eng::Object& root) {
   auto& plate = root.AddComponent<UiLuckPlate>();
   if (eng::Object* wheel = FindIn(root, "Window/plane")) plate.plane = wheel->ref();
   plate.count = WidgetAt<eng::Text>(root, "Window/count");
+  plate.spinButton = WidgetAt<eng::Button>(root, "Window/Spin");
   plate.curve = WheelEase();
   Bind(root, "Window/Spin", plate, &UiLuckPlate::VideoClick);
 }

@@ -26,7 +26,16 @@ void BoostShop::SetBoost(BoostType boostType, std::function<void(int)> buyCallba
     eng::Log::Error("BoostShop: no boost of kind {}", int(boostType));
     return;
   }
-  const std::size_t i = std::size_t(boostType);
+  Show();
+}
+
+void BoostShop::OnEnable() {
+  UiPanel::OnEnable();
+  if (Known()) Show();
+}
+
+void BoostShop::Show() {
+  const std::size_t i = std::size_t(_boostType);
   if (eng::Image* img = icon.get()) img->sprite = icons[i];
   if (eng::Text* t = title.get()) t->text = Tr(titles[i]);
   if (eng::Text* t = description.get()) t->text = Tr(descriptions[i]);

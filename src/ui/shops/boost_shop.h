@@ -49,8 +49,11 @@ class BoostShop : public UiPanel {
   void GetFreeAdBoost();
 
   BoostType boostType() const { return _boostType; }
+  /// Shows the boost on offer (the last one set) each time the shop opens.
+  void OnEnable() override;
 
  private:
+  void Show();
   bool Known() const { return std::size_t(_boostType) < kBoostCount; }
   BoostType _boostType = BoostType::ColorBallBoost;
   std::function<void(int)> _buySuccess;

@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/tween.h"
+#include "platform/render/button.h"
 #include "platform/render/text.h"
 #include "ui/notice/ui_notice.h"
 #include "ui/notice/ui_notice_little.h"
@@ -51,7 +52,7 @@ void UiLuckPlate::VideoClick() {
 
 void UiLuckPlate::Spin() {
   if (_isRotate) return;
-  _isRotate = true;
+  SetTurning(true);
   lastAngle_ = LuckWheelTable::Get().DrawAngle();
   StartSequence(SpinTo(lastAngle_));
 }
@@ -69,7 +70,12 @@ eng::Co UiLuckPlate::SpinTo(float angle) {
   }
   co_await eng::Seconds(kSpinSeconds);
   GrantPrize(angle);
-  _isRotate = false;
+  SetTurning(false);
+}
+
+void UiLuckPlate::SetTurning(bool turning) {
+  _isRotate = turning;
+  if (eng::Button* b = spinButton.get()) b->interactable = !turning;
 }
 
 void UiLuckPlate::GrantPrize(float angle) {

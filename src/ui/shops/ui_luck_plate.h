@@ -11,6 +11,7 @@
 #include "ui/ui_panel.h"
 
 namespace eng {
+class Button;
 class Object;
 class Text;
 }  // namespace eng
@@ -31,6 +32,8 @@ class UiLuckPlate : public UiPanel {
   eng::AnimationCurve curve;
   /// Spins left today, "n/5".
   eng::Ref<eng::Text> count;
+  /// The spin button, greyed while the wheel turns.
+  eng::Ref<eng::Button> spinButton;
 
   /// Opens the wheel in front of the other panels and shows the spins left; null when the
   /// panel cannot be made.
@@ -54,6 +57,7 @@ class UiLuckPlate : public UiPanel {
 
  private:
   eng::Co SpinTo(float angle);
+  void SetTurning(bool turning);
   void GrantPrize(float angle);
 
   bool _isRotate = false;

@@ -257,7 +257,8 @@ TEST_F(ShopsWithVideos, TheWheelTurnsToTheDrawnSliceAndGrantsItsPrize) {
   const float midway = plate->plane.get()->transform().localRotation();
   EXPECT_GT(midway, 360) << "turning through its five turns";
   EXPECT_LT(midway, angle + UiLuckPlate::kExtraTurns);
-  Press(&plate->object(), "Spin");
+  EXPECT_EQ(ButtonIn(plate->object(), "Spin"), nullptr) << "greyed while it turns";
+  plate->VideoClick();  // a tap that reaches it anyway
   Press(&plate->object(), "Close");
   Frames(2);
   EXPECT_TRUE(plate->object().activeSelf()) << "the close button waits for the prize";
@@ -266,6 +267,7 @@ TEST_F(ShopsWithVideos, TheWheelTurnsToTheDrawnSliceAndGrantsItsPrize) {
   ASSERT_TRUE(RunUntil([plate] { return !plate->isRotating(); }, 60 * 4));
   EXPECT_FLOAT_EQ(plate->plane.get()->transform().localRotation(), angle + UiLuckPlate::kExtraTurns);
   EXPECT_EQ(CheckTime::One().LuckTable(), 4) << "one spin: the second tap was ignored";
+  EXPECT_NE(ButtonIn(plate->object(), "Spin"), nullptr) << "ready for the next spin";
   EXPECT_EQ(plate->count.get()->text, "4/5");
   EXPECT_NE(Gain(), "");
   EXPECT_EQ(TextAt(Showing(UiTag::Notice), "Window/amount"), "x" + std::to_string(prize.count));
