@@ -3,6 +3,8 @@
 #include <map>
 
 #include "ads/iron_source_ad_adapter.h"
+#include "ads/network_ad_adapter.h"
+#include "ads/zendra_ad_adapter.h"
 #include "platform/core/process_state.h"
 
 namespace cub {
@@ -11,6 +13,10 @@ namespace {
 std::map<std::string, AdAdapterRegistry::Factory> BuiltIn() {
   return {
       {"IronSourceAdAdapter", [] { return std::make_unique<IronSourceAdAdapter>(); }},
+      {"ZendraAdAdapter", [] { return std::make_unique<ZendraAdAdapter>(); }},
+      {"AdmobAdAdapter", [] { return std::make_unique<AdmobAdAdapter>(); }},
+      {"FacebookAdAdapter", [] { return std::make_unique<FacebookAdAdapter>(); }},
+      {"UnityAdAdapter", [] { return std::make_unique<UnityAdAdapter>(); }},
   };
 }
 

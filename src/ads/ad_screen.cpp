@@ -5,7 +5,7 @@
 
 #include "ads/ad_screen_art.h"
 #include "platform/host/host_sdks.h"
-#include "platform/host/mediation_sdk.h"
+#include "platform/host/full_screen_ad.h"
 #include "platform/render/button.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
@@ -118,13 +118,13 @@ void AdScreen::Build() {
   eng::ui::Place(close, {1, 1}, {-60, -60}, {76, 76});
   if (auto* img = close.object().GetComponent<eng::Image>()) img->color = eng::Color{1, 1, 1, 0.92f};
   if (auto* label = close.object().GetComponentInChildren<eng::Text>()) label->color = eng::Color::Hex(0x222A38);
-  close.onClick.Subscribe([] { eng::HostSdks::Mediation().TapClose(); });
+  close.onClick.Subscribe([] { eng::HostSdks::TapCloseAd(); });
   close_ = &close.object();
   root_->SetActive(false);
 }
 
 void AdScreen::Update() {
-  const auto screen = eng::HostSdks::Mediation().Screen();
+  const auto screen = eng::HostSdks::AdOnScreen();
   if (!screen) {
     if (holding_) Hold(false);
     if (root_ && root_->activeSelf()) root_->SetActive(false);

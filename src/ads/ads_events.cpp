@@ -9,7 +9,6 @@
 #include "flow/game_state_base.h"
 #include "platform/core/log.h"
 #include "platform/host/host_sdks.h"
-#include "platform/host/mediation_sdk.h"
 #include "platform/storage/assets.h"
 
 namespace cub {
@@ -95,7 +94,7 @@ void AdsEvents::OnChangeState(GameState state) {
     if (item.gameEvent != state) continue;
     ++item.calls;
     if (item.callsTreshold == 0 || item.calls % item.callsTreshold != 0) continue;
-    if (IsFirstLevelStart(state) || eng::HostSdks::Mediation().Screen()) continue;
+    if (IsFirstLevelStart(state) || eng::HostSdks::AdOnScreen()) continue;
     AdManager* ads = AdManager::Instance();
     if (ads && ads->canShowInterstitialAd())
       ads->ShowInterstitialWithKey(std::make_shared<AdShowListener>(), "GameState_" + ToString(state));

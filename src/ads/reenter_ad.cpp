@@ -8,7 +8,6 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host_sdks.h"
-#include "platform/host/mediation_sdk.h"
 
 namespace cub {
 
@@ -25,7 +24,7 @@ void ApplicationStateListener::onForeground() {
 }
 
 void ShowComebackInterstitial() {
-  if (eng::HostSdks::Mediation().Screen()) return;  // back from the background onto an ad
+  if (eng::HostSdks::AdOnScreen()) return;  // back from the background onto an ad
   AdManager* ads = AdManager::Instance();
   if (ads && ads->canShowInterstitialAd()) ads->ShowInterstitialWithKey(std::make_shared<AdShowListener>(), "Comeback");
 }

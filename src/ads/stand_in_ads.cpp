@@ -38,9 +38,18 @@ StandInAdSetup ReadStandInAdSetup(const std::optional<eng::AdFillMode>& mode) {
     const auto j = nlohmann::json::parse(*text, nullptr, false);
     if (!j.is_object()) throw std::invalid_argument(std::string(kSetupAsset) + ": not a JSON object");
     if (j.contains("sdk")) setup.sdk = eng::StandInAdSettings::FromJson(j.at("sdk"));
+    if (j.contains("networks")) {
+      const auto& networks = j.at("networks");
+      if (!networks.is_object()) throw std::invalid_argument(std::string(kSetupAsset) + ": \"networks\" must be an object");
+      for (const auto& [name, settings] : networks.items())
+        setup.networks[name] = eng::StandInAdSettings::FromJson(settings, setup.sdk);
+    }
     if (j.contains("offlineConfig")) setup.offlineConfig = nlohmann::json{{"configs", {j.at("offlineConfig")}}}.dump();
   }
-  if (mode) setup.sdk.mode = *mode;
+  if (mode) {
+    setup.sdk.mode = *mode;
+    for (auto& [name, settings] : setup.networks) settings.mode = *mode;
+  }
   return setup;
 }
 
@@ -55,8 +64,12 @@ bool StartAds(const std::optional<std::string>& modeName, bool playerAtTheScreen
     std::cerr << "cubrescue: " << e.what() << '\n';
     return false;
   }
-  if (playerAtTheScreen) setup.sdk.autoClose = false;
+  if (playerAtTheScreen) {
+    setup.sdk.autoClose = false;
+    for (auto& [name, settings] : setup.networks) settings.autoClose = false;
+  }
   eng::HostSdks::SetAdSettings(setup.sdk);
+  for (const auto& [name, settings] : setup.networks) eng::HostSdks::SetNetworkAdSettings(name, settings);
   PlaceAdComponents();
   if (!modeName) return true;
   const auto configs = setup.offlineConfig ? GameConfig::ParseConfigs(*setup.offlineConfig) : std::nullopt;

@@ -2,6 +2,7 @@
 // The stand-in ad setup of a run, from the content file Data/StandInAds.json: how the stand-in
 // mediation SDK behaves ("sdk") and, for a run given --ads MODE, the ad networks the facade uses
 // when no remote configuration is asked for ("offlineConfig", one game configuration record).
+#include <map>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,14 @@ namespace cub {
 
 struct StandInAdSetup {
   eng::StandInAdSettings sdk;
+  /// The ad networks' stand-ins ("networks": "admob", "facebook", "unity"), each the "sdk"
+  /// settings with the fields it gives.
+  std::map<std::string, eng::StandInAdSettings> networks;
   std::optional<std::string> offlineConfig;  // {"configs":[record]} as the configuration reader takes it
 };
 
-/// Reads the content file (defaults when it is missing); mode, when given, overrides its "mode".
+/// Reads the content file (defaults when it is missing); mode, when given, overrides every
+/// "mode" in it.
 /// A malformed file throws std::invalid_argument with the reason.
 StandInAdSetup ReadStandInAdSetup(const std::optional<eng::AdFillMode>& mode);
 

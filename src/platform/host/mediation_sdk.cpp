@@ -42,8 +42,8 @@ std::string_view AdFillModeName(AdFillMode mode) {
   return "fill";
 }
 
-StandInAdSettings StandInAdSettings::FromJson(const nlohmann::json& j) {
-  StandInAdSettings s;
+StandInAdSettings StandInAdSettings::FromJson(const nlohmann::json& j, StandInAdSettings base) {
+  StandInAdSettings s = base;
   if (!j.is_object()) throw std::invalid_argument("stand-in ad settings: not a JSON object");
   if (j.contains("mode")) {
     const auto& m = j.at("mode");
@@ -127,7 +127,7 @@ void MediationSdk::ShowInterstitial() {
     Raise([](MediationEvents& e) { if (e.interstitialShowFailed) e.interstitialShowFailed(kShowFailCode, "Show failed"); });
     return;
   }
-  showing_ = Showing{false};
+  showing_.emplace(false, settings_);
   Raise([](MediationEvents& e) {
     if (e.interstitialOpened) e.interstitialOpened();
     if (e.interstitialShowSucceeded) e.interstitialShowSucceeded();
@@ -146,7 +146,7 @@ void MediationSdk::ShowRewardedVideo() {
     StartRewardLoad();
     return;
   }
-  showing_ = Showing{true};
+  showing_.emplace(true, settings_);
   Raise([](MediationEvents& e) {
     if (e.rewardOpened) e.rewardOpened();
     if (e.rewardStarted) e.rewardStarted();
@@ -169,13 +169,13 @@ void MediationSdk::DisplayBanner() { bannerShown_ = true; }
 void MediationSdk::HideBanner() { bannerShown_ = false; }
 
 void MediationSdk::TapClose() {
-  if (showing_ && showing_->closeVisible) Close();
+  if (showing_ && showing_->TapClose()) Close();
 }
 
 void MediationSdk::Close() {
-  const Showing s = *showing_;
+  const bool rewarded = showing_->rewarded();
   showing_.reset();
-  if (!s.rewarded) {
+  if (!rewarded) {
     Raise([](MediationEvents& e) { if (e.interstitialClosed) e.interstitialClosed(); });
     return;
   }
@@ -188,9 +188,7 @@ void MediationSdk::Close() {
 
 std::optional<AdScreenState> MediationSdk::Screen() const {
   if (!showing_) return std::nullopt;
-  const double until = showing_->rewarded ? settings_.videoSeconds : settings_.interstitialCloseSeconds;
-  return AdScreenState{showing_->rewarded, showing_->elapsed,
-                       showing_->elapsed < until ? until - showing_->elapsed : 0.0, showing_->closeVisible};
+  return showing_->Screen(settings_);
 }
 
 void MediationSdk::Advance(double seconds) {
@@ -215,21 +213,9 @@ void MediationSdk::Advance(double seconds) {
     Raise([fills](MediationEvents& e) { if (e.rewardAvailabilityChanged) e.rewardAvailabilityChanged(fills); });
   }
   if (!showing_) return;
-  Showing& s = *showing_;
-  s.elapsed += seconds;
-  // Early close: the viewer skips the video at half its countdown, so it is never rewarded.
-  const bool earlyClose = s.rewarded && settings_.mode == AdFillMode::EarlyClose;
-  const double until = !s.rewarded ? settings_.interstitialCloseSeconds
-                                   : earlyClose ? settings_.videoSeconds / 2 : settings_.videoSeconds;
-  if (!s.closeVisible && s.elapsed >= until) {
-    s.closeVisible = true;
-    s.closeVisibleAt = s.elapsed;
-    if (s.rewarded && !earlyClose) {
-      s.rewardGiven = true;
-      Raise([](MediationEvents& e) { if (e.rewarded) e.rewarded(kRewardedPlacement); });
-    }
-  }
-  if (s.closeVisible && settings_.autoClose && s.elapsed >= s.closeVisibleAt + settings_.autoCloseSeconds) Close();
+  const FullScreenAd::Step step = showing_->Advance(seconds, settings_);
+  if (step.rewardEarned) Raise([](MediationEvents& e) { if (e.rewarded) e.rewarded(kRewardedPlacement); });
+  if (step.closed) Close();
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/full_screen_ad.h"
 #include "platform/host/host_worker.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,9 +37,10 @@ struct StandInAdSettings {
   double autoCloseSeconds = 0.5;
   bool autoClose = true;
 
-  /// Fills the fields present in j (keys "mode", "loadSeconds", ...); a bad mode or a negative
-  /// time throws std::invalid_argument naming the key.
-  static StandInAdSettings FromJson(const nlohmann::json& j);
+  /// base with the fields present in j (keys "mode", "loadSeconds", ...); a bad mode or a
+  /// negative time throws std::invalid_argument naming the key.
+  static StandInAdSettings FromJson(const nlohmann::json& j, StandInAdSettings base);
+  static StandInAdSettings FromJson(const nlohmann::json& j) { return FromJson(j, StandInAdSettings{}); }
 };
 
 /// What the SDK's events reach. Every callback is optional and runs on the SDK's worker thread.
@@ -59,14 +61,6 @@ struct MediationEvents {
   std::function<void(int code, const std::string& description)> rewardShowFailed;
   std::function<void()> bannerLoaded;
   std::function<void(int code, const std::string& description)> bannerLoadFailed;
-};
-
-/// The full-screen ad on show, for the screen that draws it.
-struct AdScreenState {
-  bool rewarded = false;
-  double elapsed = 0;         // seconds since it opened
-  double countdown = 0;       // seconds left until the reward (rewarded) or the close button
-  bool closeVisible = false;  // the close button is there
 };
 
 class MediationSdk {
@@ -110,13 +104,6 @@ class MediationSdk {
 
  private:
   enum class Load { Idle, Loading, Ready };
-  struct Showing {
-    bool rewarded = false;
-    double elapsed = 0;
-    bool rewardGiven = false;
-    bool closeVisible = false;
-    double closeVisibleAt = 0;
-  };
 
   double LoadTime() const;
   bool LoadFills() const;
@@ -129,7 +116,7 @@ class MediationSdk {
   bool bannerShown_ = false;
   Load interstitial_ = Load::Idle, reward_ = Load::Idle;
   double interstitialDue_ = 0, rewardDue_ = 0, now_ = 0;
-  std::optional<Showing> showing_;
+  std::optional<FullScreenAd> showing_;
   mutable std::mutex eventsMutex_;
   std::shared_ptr<MediationEvents> events_;
   HostWorker worker_;  // last: joined before the fields above go

@@ -1,0 +1,106 @@
+#include "platform/host/network_ad_sdk.h"
+
+#include "platform/core/log.h"
+
+namespace eng {
+namespace {
+const char* KindName(NetworkAdKind k) { return k == NetworkAdKind::Rewarded ? "rewarded" : "interstitial"; }
+}  // namespace
+
+NetworkAdSdk::NetworkAdSdk(std::string network, StandInAdSettings settings)
+    : network_(std::move(network)), settings_(settings), events_(std::make_shared<NetworkAdEvents>()) {}
+
+NetworkAdSdk::~NetworkAdSdk() { worker_.Drain(); }
+
+template <class F>
+void NetworkAdSdk::Raise(F&& deliver) {
+  std::shared_ptr<NetworkAdEvents> events;
+  {
+    std::lock_guard lock(eventsMutex_);
+    events = events_;
+  }
+  worker_.Post([events, deliver = std::forward<F>(deliver)] { deliver(*events); });
+}
+
+void NetworkAdSdk::SetEvents(NetworkAdEvents events) {
+  std::lock_guard lock(eventsMutex_);
+  events_ = std::make_shared<NetworkAdEvents>(std::move(events));
+}
+
+void NetworkAdSdk::Initialize(const std::string& appID) {
+  initialized_ = true;
+  Log::Debug("{} SDK init: application {}, mode {}", network_, appID.empty() ? "not given" : appID,
+             AdFillModeName(settings_.mode));
+}
+
+void NetworkAdSdk::Load(NetworkAdKind kind, const std::string& placement) {
+  const Key key{kind, placement};
+  if (!initialized_ || loading_.count(key) || ready_.count(key)) return;
+  const double seconds = settings_.mode == AdFillMode::Slow ? settings_.slowLoadSeconds : settings_.loadSeconds;
+  loading_[key] = Loading{now_ + seconds};
+  loadsStarted_.emplace_back(now_, placement);
+  Log::Debug("{} SDK: loading {} {}", network_, KindName(kind), placement);
+}
+
+bool NetworkAdSdk::IsReady(NetworkAdKind kind, const std::string& placement) const {
+  return ready_.count({kind, placement}) > 0;
+}
+
+void NetworkAdSdk::Show(NetworkAdKind kind, const std::string& placement) {
+  const Key key{kind, placement};
+  if (showing_ || !ready_.count(key)) {
+    Raise([kind, placement](NetworkAdEvents& e) { if (e.showFailed) e.showFailed(kind, placement, kShowFailCode, "No ad to show"); });
+    return;
+  }
+  ready_.erase(key);  // a shown placement is used up; the game loads it again
+  if (settings_.mode == AdFillMode::ShowFail) {
+    Raise([kind, placement](NetworkAdEvents& e) { if (e.showFailed) e.showFailed(kind, placement, kShowFailCode, "Show failed"); });
+    return;
+  }
+  showing_.emplace(kind == NetworkAdKind::Rewarded, settings_);
+  showingPlacement_ = placement;
+  Raise([kind, placement](NetworkAdEvents& e) { if (e.opened) e.opened(kind, placement); });
+}
+
+void NetworkAdSdk::TapClose() {
+  if (showing_ && showing_->TapClose()) Close();
+}
+
+std::optional<AdScreenState> NetworkAdSdk::Screen() const {
+  if (!showing_) return std::nullopt;
+  return showing_->Screen(settings_);
+}
+
+void NetworkAdSdk::Close() {
+  const NetworkAdKind kind = showing_->rewarded() ? NetworkAdKind::Rewarded : NetworkAdKind::Interstitial;
+  showing_.reset();
+  Raise([kind, placement = showingPlacement_](NetworkAdEvents& e) { if (e.closed) e.closed(kind, placement); });
+}
+
+void NetworkAdSdk::Advance(double seconds) {
+  now_ += seconds;
+  for (auto it = loading_.begin(); it != loading_.end();) {
+    if (now_ < it->second.due) {
+      ++it;
+      continue;
+    }
+    const auto [kind, placement] = it->first;
+    it = loading_.erase(it);
+    const AdFillMode mode = settings_.mode;
+    if (mode != AdFillMode::NoFill && mode != AdFillMode::Fail) {
+      ready_[{kind, placement}] = true;
+      Raise([kind, placement](NetworkAdEvents& e) { if (e.loaded) e.loaded(kind, placement); });
+    } else {
+      const int code = mode == AdFillMode::Fail ? kLoadFailCode : kNoFillCode;
+      Raise([kind, placement, code](NetworkAdEvents& e) {
+        if (e.loadFailed) e.loadFailed(kind, placement, code, code == kNoFillCode ? "No fill" : "Network error");
+      });
+    }
+  }
+  if (!showing_) return;
+  const FullScreenAd::Step step = showing_->Advance(seconds, settings_);
+  if (step.rewardEarned) Raise([placement = showingPlacement_](NetworkAdEvents& e) { if (e.rewarded) e.rewarded(placement); });
+  if (step.closed) Close();
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+// Stand-in for one ad network's SDK ("admob", "facebook", "unity"), as the own ad service's
+// records select them. Unlike the mediation SDK it loads placement by placement: each placement
+// id is loaded on request, takes its time, and is used up by a show. It behaves per run like the
+// mediation stand-in (StandInAdSettings: fill, no fill, slow, load failure, show failure, early
+// close) and raises every event on its own worker thread; its clock is the game's (Advance).
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/full_screen_ad.h"
+#include "platform/host/host_worker.h"
+#include "platform/host/mediation_sdk.h"
+
+namespace eng {
+
+enum class NetworkAdKind { Interstitial, Rewarded };
+
+/// What the network's events reach; every callback is optional and runs on the SDK's thread.
+struct NetworkAdEvents {
+  std::function<void(NetworkAdKind, const std::string& placement)> loaded;
+  std::function<void(NetworkAdKind, const std::string& placement, int code, const std::string& message)> loadFailed;
+  std::function<void(NetworkAdKind, const std::string& placement)> opened;
+  std::function<void(NetworkAdKind, const std::string& placement, int code, const std::string& message)> showFailed;
+  std::function<void(const std::string& placement)> rewarded;
+  std::function<void(NetworkAdKind, const std::string& placement)> closed;
+};
+
+class NetworkAdSdk {
+ public:
+  static constexpr int kNoFillCode = 3;
+  static constexpr int kLoadFailCode = 2;
+  static constexpr int kShowFailCode = 4;
+
+  NetworkAdSdk(std::string network, StandInAdSettings settings);
+  ~NetworkAdSdk();
+
+  /// Starts the SDK for an application id (the unity network's game id, ...).
+  void Initialize(const std::string& appID);
+  void SetEvents(NetworkAdEvents events);
+
+  /// Loads one placement; nothing while it is loading or loaded.
+  void Load(NetworkAdKind kind, const std::string& placement);
+  bool IsReady(NetworkAdKind kind, const std::string& placement) const;
+  /// Shows a loaded placement (which is then used up); show failed when it is not loaded or
+  /// another ad is on screen.
+  void Show(NetworkAdKind kind, const std::string& placement);
+
+  void TapClose();
+  std::optional<AdScreenState> Screen() const;
+  /// Runs the clock forward (main thread, once a frame).
+  void Advance(double seconds);
+  /// Waits until every event raised so far has been delivered.
+  void Drain() { worker_.Drain(); }
+
+  const std::string& network() const { return network_; }
+  bool initialized() const { return initialized_; }
+  const StandInAdSettings& settings() const { return settings_; }
+  /// Every load started, in order, with the clock's time (seconds since the SDK was made).
+  const std::vector<std::pair<double, std::string>>& loadsStarted() const { return loadsStarted_; }
+
+ private:
+  using Key = std::pair<NetworkAdKind, std::string>;
+  struct Loading {
+    double due = 0;
+  };
+  template <class F> void Raise(F&& deliver);
+  void Close();
+
+  std::string network_;
+  StandInAdSettings settings_;
+  bool initialized_ = false;
+  double now_ = 0;
+  std::map<Key, Loading> loading_;
+  std::map<Key, bool> ready_;
+  std::optional<FullScreenAd> showing_;
+  std::string showingPlacement_;
+  std::vector<std::pair<double, std::string>> loadsStarted_;
+  mutable std::mutex eventsMutex_;
+  std::shared_ptr<NetworkAdEvents> events_;
+  HostWorker worker_;  // last: joined before the fields above go
+};
+
+}  // namespace eng
