@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/main_thread_hop.h"
 #include "analytics/data_tracking_manager.h"
 #include "config/main_thread_dispatcher.h"
 #include "config/singleton_component.h"
@@ -69,13 +70,7 @@ void IronSourceAdAdapter::init(const std::string& /*appID*/, const std::string& 
 }
 
 void IronSourceAdAdapter::Subscribe() {
-  // Every event hops to the main thread; it is dropped there when the adapter is gone.
-  std::weak_ptr<bool> alive = alive_;
-  auto main = [alive](std::function<void()> f) {
-    MainThreadDispatcher::Enqueue(std::function<void()>([alive, f = std::move(f)] {
-      if (auto a = alive.lock(); a && *a) f();
-    }));
-  };
+  const auto main = MainThreadHop(alive_);
   eng::MediationEvents e;
   e.interstitialReady = [main] { main([] { eng::Log::Debug("InterstitialAdReadyEvent"); }); };
   e.interstitialLoadFailed = [main](int code, const std::string& d) {

@@ -1,5 +1,6 @@
 #include "ads/network_ad_adapter.h"
 
+#include "ads/main_thread_hop.h"
 #include "config/main_thread_dispatcher.h"
 #include "config/singleton_component.h"
 #include "platform/core/log.h"
@@ -48,13 +49,7 @@ void NetworkAdAdapter::init(const std::string& appID, const std::string&, const 
 }
 
 void NetworkAdAdapter::Subscribe() {
-  // Every event hops to the main thread; it is dropped there when the adapter is gone.
-  std::weak_ptr<bool> alive = alive_;
-  auto main = [alive](std::function<void()> f) {
-    MainThreadDispatcher::Enqueue(std::function<void()>([alive, f = std::move(f)] {
-      if (auto a = alive.lock(); a && *a) f();
-    }));
-  };
+  const auto main = MainThreadHop(alive_);
   eng::NetworkAdEvents e;
   e.loaded = [this, main](NetworkAdKind kind, const std::string& placement) {
     main([this, kind, placement] {

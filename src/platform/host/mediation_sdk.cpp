@@ -64,24 +64,11 @@ StandInAdSettings StandInAdSettings::FromJson(const nlohmann::json& j, StandInAd
 }
 
 MediationSdk::MediationSdk(StandInAdSettings settings)
-    : settings_(settings), events_(std::make_shared<MediationEvents>()) {}
+    : settings_(settings) {}
 
-MediationSdk::~MediationSdk() { worker_.Drain(); }
+MediationSdk::~MediationSdk() = default;
 
-template <class F>
-void MediationSdk::Raise(F&& deliver) {
-  std::shared_ptr<MediationEvents> events;
-  {
-    std::lock_guard lock(eventsMutex_);
-    events = events_;
-  }
-  worker_.Post([events, deliver = std::forward<F>(deliver)] { deliver(*events); });
-}
-
-void MediationSdk::SetEvents(MediationEvents events) {
-  std::lock_guard lock(eventsMutex_);
-  events_ = std::make_shared<MediationEvents>(std::move(events));
-}
+void MediationSdk::SetEvents(MediationEvents events) { events_.Set(std::move(events)); }
 
 void MediationSdk::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {
   initialized_ = true;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/host/full_screen_ad.h"
-#include "platform/host/host_worker.h"
+#include "platform/host/sdk_events.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -97,7 +97,7 @@ class MediationSdk {
   /// Runs the SDK's clock forward (main thread, once a frame).
   void Advance(double seconds);
   /// Waits until every event raised so far has been delivered.
-  void Drain() { worker_.Drain(); }
+  void Drain() { events_.Drain(); }
 
   const StandInAdSettings& settings() const { return settings_; }
   bool initialized() const { return initialized_; }
@@ -109,7 +109,7 @@ class MediationSdk {
   bool LoadFills() const;
   void StartRewardLoad();
   void Close();
-  template <class F> void Raise(F&& deliver);
+  template <class F> void Raise(F&& deliver) { events_.Raise(std::forward<F>(deliver)); }
 
   StandInAdSettings settings_;
   bool initialized_ = false;
@@ -117,9 +117,7 @@ class MediationSdk {
   Load interstitial_ = Load::Idle, reward_ = Load::Idle;
   double interstitialDue_ = 0, rewardDue_ = 0, now_ = 0;
   std::optional<FullScreenAd> showing_;
-  mutable std::mutex eventsMutex_;
-  std::shared_ptr<MediationEvents> events_;
-  HostWorker worker_;  // last: joined before the fields above go
+  SdkEvents<MediationEvents> events_;  // last: its worker is joined before the fields above go
 };
 
 }  // namespace eng

@@ -8,24 +8,11 @@ const char* KindName(NetworkAdKind k) { return k == NetworkAdKind::Rewarded ? "r
 }  // namespace
 
 NetworkAdSdk::NetworkAdSdk(std::string network, StandInAdSettings settings)
-    : network_(std::move(network)), settings_(settings), events_(std::make_shared<NetworkAdEvents>()) {}
+    : network_(std::move(network)), settings_(settings) {}
 
-NetworkAdSdk::~NetworkAdSdk() { worker_.Drain(); }
+NetworkAdSdk::~NetworkAdSdk() = default;
 
-template <class F>
-void NetworkAdSdk::Raise(F&& deliver) {
-  std::shared_ptr<NetworkAdEvents> events;
-  {
-    std::lock_guard lock(eventsMutex_);
-    events = events_;
-  }
-  worker_.Post([events, deliver = std::forward<F>(deliver)] { deliver(*events); });
-}
-
-void NetworkAdSdk::SetEvents(NetworkAdEvents events) {
-  std::lock_guard lock(eventsMutex_);
-  events_ = std::make_shared<NetworkAdEvents>(std::move(events));
-}
+void NetworkAdSdk::SetEvents(NetworkAdEvents events) { events_.Set(std::move(events)); }
 
 void NetworkAdSdk::Initialize(const std::string& appID) {
   initialized_ = true;

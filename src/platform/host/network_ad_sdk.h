@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/host/full_screen_ad.h"
-#include "platform/host/host_worker.h"
+#include "platform/host/sdk_events.h"
 #include "platform/host/mediation_sdk.h"
 
 namespace eng {
@@ -56,7 +56,7 @@ class NetworkAdSdk {
   /// Runs the clock forward (main thread, once a frame).
   void Advance(double seconds);
   /// Waits until every event raised so far has been delivered.
-  void Drain() { worker_.Drain(); }
+  void Drain() { events_.Drain(); }
 
   const std::string& network() const { return network_; }
   bool initialized() const { return initialized_; }
@@ -69,7 +69,7 @@ class NetworkAdSdk {
   struct Loading {
     double due = 0;
   };
-  template <class F> void Raise(F&& deliver);
+  template <class F> void Raise(F&& deliver) { events_.Raise(std::forward<F>(deliver)); }
   void Close();
 
   std::string network_;
@@ -81,9 +81,7 @@ class NetworkAdSdk {
   std::optional<FullScreenAd> showing_;
   std::string showingPlacement_;
   std::vector<std::pair<double, std::string>> loadsStarted_;
-  mutable std::mutex eventsMutex_;
-  std::shared_ptr<NetworkAdEvents> events_;
-  HostWorker worker_;  // last: joined before the fields above go
+  SdkEvents<NetworkAdEvents> events_;  // last: its worker is joined before the fields above go
 };
 
 }  // namespace eng
