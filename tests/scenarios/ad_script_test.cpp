@@ -1,11 +1,14 @@
-// The program headless with --ads: an interstitial on a status entry (from the ad content laid
-// over the game's) comes up during a level and a --script closes it by tapping its close button
-// by name. The stand-in is set not to close ads by itself, so only the tap can end it, and game
-// time stands still until then.
+// The program headless with --ads, played by a --script:
+//  - an interstitial on a status entry (from ad content laid over the game's) comes up during a
+//    level and the script closes it by tapping its close button by name; the stand-in is set not
+//    to close ads by itself, so only the tap ends it, and game time stands still until then;
+//  - the level start panel's gift box opens only after a video watched to its end; a video
+//    closed early or a failed show leave the panel as it was, and no video gives the notice.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,24 +18,23 @@
 namespace {
 namespace fs = std::filesystem;
 
-class AdScript : public ::testing::Test {
+// Runs the program headless in a temporary folder of its own.
+class AdRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("cr_ad_script_" + std::to_string(::getpid()));
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir = fs::temp_directory_path() / ("cr_ad_script_" + std::to_string(::getpid()) + "_" + name);
     fs::create_directories(dir / "assets" / "Data");
-    std::ofstream(dir / "assets" / "Data" / "Ads.json") << R"({"adsEvents": [{"gameEvent": "Playing", "callsTreshold": 1}]})";
-    std::ofstream(dir / "assets" / "Data" / "StandInAds.json") << R"({
-      "sdk": {"mode": "fill", "autoClose": false},
-      "offlineConfig": {"adLoadInterval": 30, "preloadAdAfterClose": true, "enableReenterAd": false,
-        "adConfigs": [{"adID": "ironSource", "enableInterstitial": true, "enableReward": true}]}})";
   }
   void TearDown() override { fs::remove_all(dir); }
-  // Runs the script on level 2; returns the exit code and fills log with what the game logged.
-  int Run(const std::string& script, std::string& log) {
+  // Runs the script with the given options; returns the exit code and fills log with what the
+  // game logged.
+  int Run(const std::string& options, const std::string& script, std::string& log) {
     std::ofstream(dir / "script.txt") << script;
     const fs::path logFile = dir / "log.txt";
     const std::string cmd = "env -u DISPLAY -u CUBRESCUE_QUIET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " CUBRESCUE_BINARY
-                            " --headless --ads fill --level 2 --frames 3000 --assets-dir " + (dir / "assets").string() +
+                            " --headless --frames 4000 " + options + " --assets-dir " + (dir / "assets").string() +
                             " --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
                             " > /dev/null 2> " + logFile.string();
     const int rc = std::system(cmd.c_str());
@@ -40,12 +42,26 @@ class AdScript : public ::testing::Test {
     log.assign(std::istreambuf_iterator<char>(in), {});
     return rc;
   }
+  static std::string Tail(const std::string& log) { return log.substr(log.size() > 3000 ? log.size() - 3000 : 0); }
   fs::path dir;
+};
+
+class AdScript : public AdRun {
+ protected:
+  void SetUp() override {
+    AdRun::SetUp();
+    std::ofstream(dir / "assets" / "Data" / "Ads.json") << R"({"adsEvents": [{"gameEvent": "Playing", "callsTreshold": 1}]})";
+    std::ofstream(dir / "assets" / "Data" / "StandInAds.json") << R"({
+      "sdk": {"mode": "fill", "autoClose": false},
+      "offlineConfig": {"adLoadInterval": 30, "preloadAdAfterClose": true, "enableReenterAd": false,
+        "adConfigs": [{"adID": "ironSource", "enableInterstitial": true, "enableReward": true}]}})";
+  }
+  int Run(const std::string& script, std::string& log) { return AdRun::Run("--ads fill --level 2", script, log); }
 };
 
 TEST_F(AdScript, TheScriptClosesTheInterstitialByItsButton) {
   std::string log;
-  ASSERT_EQ(Run("tap AdClose\nwait 1\nquit\n", log), 0) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+  ASSERT_EQ(Run("tap AdClose\nwait 1\nquit\n", log), 0) << Tail(log);
   const auto opened = log.find("InterstitialAdOpenedEvent");
   const auto tap = log.find("taps \"AdClose\"");
   const auto closed = log.find("InterstitialAdClosedEvent");
@@ -64,5 +80,37 @@ TEST_F(AdScript, WithoutTheTapTheAdStaysAndTheGameWaits) {
   EXPECT_NE(log.find("InterstitialAdOpenedEvent"), std::string::npos);
   EXPECT_EQ(log.find("InterstitialAdClosedEvent"), std::string::npos);
 }
+
+struct GiftCase {
+  const char* mode;
+  const char* script;  // after the level start panel has opened
+  bool opened;         // the gift box gave its prize
+  const char* logged;  // a line the run must log
+};
+
+class GiftByVideo : public AdRun, public ::testing::WithParamInterface<GiftCase> {};
+
+TEST_P(GiftByVideo, TheGiftBoxOpensOnlyAfterAWatchedVideo) {
+  const GiftCase& c = GetParam();
+  std::string log;
+  ASSERT_EQ(Run(std::string("--ads ") + c.mode, std::string("tap level:1\nwait 1.5\ntap gift\n") + c.script, log), 0)
+      << Tail(log);
+  EXPECT_EQ(log.find("Gift box of level 1: drawn") != std::string::npos, c.opened) << Tail(log);
+  EXPECT_NE(log.find(c.logged), std::string::npos) << Tail(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GiftByVideo,
+    ::testing::Values(
+        GiftCase{"fill", "tap AdClose\nwait 2\nquit\n", true, "RewardedVideoAdRewardedEvent"},
+        // The viewer skips at half the countdown: the panel stays, Play still takes the player on.
+        GiftCase{"early-close", "tap AdClose\nwait 2\ntap Play\nquit\n", false, "RewardedVideoAdClosedEvent"},
+        GiftCase{"show-fail", "wait 8\ntap Play\nquit\n", false, "RewardedVideoAdShowFailedEvent"},
+        GiftCase{"nofill", "tap OK\nwait 0.5\ntap Play\nquit\n", false, "No ads to show"}),
+    [](const ::testing::TestParamInfo<GiftCase>& info) {
+      std::string n = info.param.mode;
+      std::erase(n, '-');
+      return n;
+    });
 
 }  // namespace
