@@ -16,6 +16,7 @@
 #include "flow/game/tutorial_card.h"
 #include "flow/game_event.h"
 #include "play/mainscript.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/headless/recording_audio_backend.h"
@@ -210,6 +211,24 @@ INSTANTIATE_TEST_SUITE_P(Scores, WinPanelCount,
                          ::testing::Values(CountCase{1234, {"0", "500", "1000", "1234"}}, CountCase{400, {"0", "400"}},
                                            CountCase{1000, {"0", "500", "1000"}}),
                          [](const auto& info) { return "Score" + std::to_string(info.param.score); });
+
+// Leaving a won level for the map calls the reward hook on odd levels only.
+class RewardOnLeaving : public ::testing::TestWithParam<int> {};
+
+TEST_P(RewardOnLeaving, OnlyOddLevelsCallTheHook) {
+  const int level = GetParam();
+  Scenario s(PlayLevel(kNoCub, 1, kFreeStar), Level(level));
+  int hooks = 0;
+  const int sink = eng::Log::AddSink([&](eng::LogLevel, std::string_view line) {
+    if (line.find("RewardLib ShowReward") != std::string_view::npos) ++hooks;
+  });
+  ASSERT_TRUE(s.RunUntil([&] { return s.Click("Next"); }, kMinute));
+  eng::Log::RemoveSink(sink);
+  EXPECT_EQ(hooks, level % 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RewardOnLeaving, ::testing::Values(7, 12),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // ---- the loss -----------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "ui/level_end/level_end_common.h"
 
 #include "analytics/data_tracking_manager.h"
+#include "economy/reward_lib.h"
 #include "flow/scenes_loader.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -14,11 +15,12 @@ void TrackLevelEvent(const std::string& event, int level) {
     tracking->trackEvent(event, OrderedStringMap{{"level", std::to_string(level)}});
 }
 
-void LeaveLevelForMap(eng::World& world) {
+void LeaveLevelForMap(eng::World& world, int level) {
   if (SoundBase* s = SoundBase::Instance()) s->PlaySound(s->click);
   ScenesLoader& loader = ScenesLoader::Instance(world);
   loader.sceneRestarted.Invoke();
   loader.OpenScene("map");
+  if (level % 2 == 1) RewardLib::ShowReward();
   UiManager::Instance().Dispose();
 }
 

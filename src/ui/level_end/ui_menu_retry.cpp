@@ -28,7 +28,7 @@ void UiMenuRetry::QuitThisGame() {
   if (leaving_) return;  // a second tap would spend a second life
   leaving_ = true;
   if (InitScript* init = InitScript::Instance()) init->SpendLife(1);
-  LeaveLevelForMap(world());
+  LeaveLevelForMap(world(), keys::OpenLevel.Get());
 }
 
 void UiMenuRetry::UiClose() {

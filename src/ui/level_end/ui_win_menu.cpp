@@ -116,7 +116,7 @@ void UiWinMenu::ReturnMap() {
   if (leaving_) return;  // a second tap while the mask closes
   leaving_ = true;
   if (InitScript* init = InitScript::Instance()) init->SpendLife(1);
-  LeaveLevelForMap(world());
+  LeaveLevelForMap(world(), currentLevel);
 }
 
 void UiWinMenu::RegisterSceneLoad() {
