@@ -139,12 +139,6 @@ void InitScript::AddLife(int count) {
   Flush();
 }
 
-void InitScript::GiveBackLife() {
-  Lifes += 1;
-  keys::Lifes.Set(Lifes);
-  Flush();
-}
-
 int InitScript::GetLife() {
   if (Lifes > CapOfLife) {
     Lifes = CapOfLife;

@@ -44,9 +44,6 @@ class InitScript : public eng::Component {
   void RestoreLifes();
   /// Adds lives up to the cap.
   void AddLife(int count);
-  /// The life a won level gives back, which leaving it for the map spends again: added even at
-  /// the cap, so that a win never costs a life (GetLife lowers a count left above the cap).
-  void GiveBackLife();
   /// Lives owned, lowered to the cap (and stored) when above it.
   int GetLife();
   /// From the stored count; nothing at 0 lives.

@@ -108,6 +108,7 @@ class RegisterListInGame : public eng::Component {
   eng::Event<>::Id pre10Id_ = 0;
   eng::Event<>::Id stopId_ = 0;
   EnterEvent::Handle warningHandle_;
+  bool lifeGivenBack_ = false;  // the win sequence added a life (none at the cap)
 };
 
 }  // namespace cub

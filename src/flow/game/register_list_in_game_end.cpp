@@ -55,8 +55,13 @@ void RegisterListInGame::WinProccess() {
 eng::Co RegisterListInGame::WinAction() {
   _winStarted = true;
   movesLeftAtWin = int(LevelData::LimitAmount());
-  // The life back, not lost to the cap: the return to the map spends it again.
-  if (InitScript* init = InitScript::Instance()) init->GiveBackLife();
+  // A life back, which the return to the map spends again. At the cap there is none to give,
+  // and then the return spends none either (the win panel is told), so a win never costs a life.
+  lifeGivenBack_ = false;
+  if (InitScript* init = InitScript::Instance(); init && InitScript::Lifes < InitScript::CapOfLife) {
+    init->AddLife(1);
+    lifeGivenBack_ = true;
+  }
   if (eng::Object* music = world().Find("Music")) music->SetActive(false);
   Play(&SoundBase::winSound);
   for (eng::Object* o : world().FindGameObjectsWithTag("Ball"))
@@ -144,7 +149,7 @@ void RegisterListInGame::WinBanner() {
 
 void RegisterListInGame::WinMenu() {
   const mainscript* ms = mainscript::Instance();
-  UiWinMenu::OpenUi({.stars = ms ? ms->stars : 0, .score = mainscript::Score});
+  UiWinMenu::OpenUi({.stars = ms ? ms->stars : 0, .score = mainscript::Score, .lifeGivenBack = lifeGivenBack_});
 }
 
 void RegisterListInGame::OutOfMove() {

@@ -115,7 +115,7 @@ eng::Co UiWinMenu::CountScore(eng::Ref<UiWinMenu> self) {
 void UiWinMenu::ReturnMap() {
   if (leaving_) return;  // a second tap while the mask closes
   leaving_ = true;
-  if (InitScript* init = InitScript::Instance()) init->SpendLife(1);
+  if (InitScript* init = InitScript::Instance(); init && result.lifeGivenBack) init->SpendLife(1);
   LeaveLevelForMap(world(), currentLevel);
 }
 

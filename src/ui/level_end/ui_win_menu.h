@@ -29,6 +29,8 @@ class UiWinMenu : public UiBase {
   struct Result {
     int stars = 0;
     int score = 0;
+    /// The win gave a life back (not at the cap), which leaving for the map spends again.
+    bool lifeGivenBack = true;
   };
 
   eng::Ref<eng::Text> level;                   // the level number
@@ -47,7 +49,7 @@ class UiWinMenu : public UiBase {
   /// True once the count has shown the exact score.
   bool scoreCounted() const { return counted_; }
 
-  /// "Next": one life spent, back to the map, the panels thrown away.
+  /// "Next": the life the win gave back spent again, back to the map, the panels thrown away.
   void ReturnMap();
   /// "Next", before ReturnMap: when this was the furthest open level ("LastLevel"), the next
   /// level's start panel opens on the map kNextPanelSeconds after it has loaded.
