@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/game_scene.h"
+#include "content/panel_binding.h"
 #include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "content/templates_panels.h"
@@ -15,7 +16,6 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/render/button.h"
 #include "platform/render/graphic.h"
 #include "platform/render/image.h"
 #include "platform/render/rect_transform.h"
@@ -124,61 +124,43 @@ void AddLevelEndPart(eng::World& w, const GameSceneRefs& r) {
 
 // ---- the panels' components ---------------------------------------------------------------------
 
-eng::Ref<eng::Text> TextAt(eng::Object& root, std::string_view path) {
-  eng::Object* o = FindIn(root, path);
-  eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
-  return t ? t->ref<eng::Text>() : eng::Ref<eng::Text>{};
-}
-
 eng::Ref<eng::Object> ObjectAt(eng::Object& root, std::string_view path) {
   eng::Object* o = FindIn(root, path);
   return o ? o->ref() : eng::Ref<eng::Object>{};
 }
 
-// Binds the button at a path below root to calls on the panel component, in order.
-template <class Panel>
-void Bind(eng::Object& root, std::string_view path, Panel& panel, std::initializer_list<void (Panel::*)()> calls) {
-  eng::Object* o = FindIn(root, path);
-  eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
-  if (!b) return eng::Log::Error("Panel {}: no button {}", root.name(), path);
-  auto self = panel.template ref<Panel>();
-  std::vector<void (Panel::*)()> list(calls);
-  b->onClick.Subscribe(self, [self, list] {
-    for (auto call : list)
-      if (Panel* p = self.get()) (p->*call)();
-  });
-}
-
 void InstallWinMenu(eng::Object& root) {
   auto& win = root.AddComponent<UiWinMenu>();
-  win.level = TextAt(root, "Window/level");
-  win.score = TextAt(root, "Window/score");
+  win.level = WidgetAt<eng::Text>(root, "Window/level");
+  win.score = WidgetAt<eng::Text>(root, "Window/score");
   for (std::size_t i = 0; i < 3; ++i) {
     win.stars[i] = ObjectAt(root, "Window/stars/Star" + std::to_string(i + 1) + "/Lit");
     win.starEffects[i] = ObjectAt(root, "Window/starEffects/StarEffect" + std::to_string(i + 1));
   }
-  Bind(root, "Window/Next", win, {&UiWinMenu::RegisterSceneLoad, &UiWinMenu::ReturnMap});
-  Bind(root, "Window/Restart", win, {&UiWinMenu::Restart});
+  // "Next" arms the next level's start panel first, then leaves (handlers run in this order).
+  Bind(root, "Window/Next", win, &UiWinMenu::RegisterSceneLoad);
+  Bind(root, "Window/Next", win, &UiWinMenu::ReturnMap);
+  Bind(root, "Window/Restart", win, &UiWinMenu::Restart);
 }
 
 void InstallFailedBanner(eng::Object& root) {
   auto& offer = root.AddComponent<UiFailedBanner>();
-  offer.price = TextAt(root, "Window/BuyMoves/PriceMoves");
-  offer.offer = TextAt(root, "Window/Offer");
-  Bind(root, "Window/BuyMoves", offer, {&UiFailedBanner::BuyMoves});
-  Bind(root, "Window/FreeMoves", offer, {&UiFailedBanner::FreeMoves});
+  offer.price = WidgetAt<eng::Text>(root, "Window/BuyMoves/PriceMoves");
+  offer.offer = WidgetAt<eng::Text>(root, "Window/Offer");
+  Bind(root, "Window/BuyMoves", offer, &UiFailedBanner::BuyMoves);
+  Bind(root, "Window/FreeMoves", offer, &UiFailedBanner::FreeMoves);
 }
 
 void InstallMenuFailed(eng::Object& root) {
   auto& failed = root.AddComponent<UiMenuFailed>();
-  failed.level = TextAt(root, "Window/level");
-  Bind(root, "Window/Continue", failed, {&UiMenuFailed::UiClose});
+  failed.level = WidgetAt<eng::Text>(root, "Window/level");
+  Bind(root, "Window/Continue", failed, &UiMenuFailed::UiClose);
 }
 
 void InstallMenuRetry(eng::Object& root) {
   auto& retry = root.AddComponent<UiMenuRetry>();
-  Bind(root, "Window/Retry", retry, {&UiMenuRetry::RetryThisGame});
-  Bind(root, "Window/Quit", retry, {&UiMenuRetry::QuitThisGame});
+  Bind(root, "Window/Retry", retry, &UiMenuRetry::RetryThisGame);
+  Bind(root, "Window/Quit", retry, &UiMenuRetry::QuitThisGame);
 }
 
 }  // namespace
