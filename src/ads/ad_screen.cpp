@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ads/ad_screen_art.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_system.h"
 #include "platform/host/host_sdks.h"
 #include "platform/host/full_screen_ad.h"
 #include "platform/render/button.h"
@@ -148,6 +150,8 @@ void AdScreen::Hold(bool on) {
   } else {
     w.time().timeScale = heldTimeScale_;
   }
+  // The game's sound stops under the ad, as the app behind an ad activity is muted on a phone.
+  if (auto* audio = w.Service<eng::AudioSystem>()) audio->backend().SetPaused(on);
   w.SendApplicationPause(on);
 }
 

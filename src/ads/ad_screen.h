@@ -5,8 +5,8 @@
 // delay. The screen catches every touch meanwhile, so nothing of the game below can be pressed.
 //
 // While the ad is up the game is held the way a phone holds it when an ad covers the app: the
-// time scale is 0 (play, sequences and tweens of game time stand still) and every component
-// hears the application pause; both are undone when the ad closes. The SDK's own clock runs on
+// time scale is 0 (play, sequences and tweens of game time stand still), the game's sound is
+// paused and every component hears the application pause; all are undone when the ad closes. The SDK's own clock runs on
 // unscaled time, so the ad itself plays on.
 #include <string_view>
 

@@ -10,6 +10,8 @@
 
 #include "ads/ad_screen.h"
 #include "ads/ads_fixture.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/object.h"
 #include "platform/headless/recording_render_backend.h"
 #include "platform/host/host_sdks.h"
@@ -31,6 +33,13 @@ class PauseProbe : public eng::Component {
   std::vector<bool> heard;
 };
 
+// Hears whether the game's sound output is paused.
+class PauseRecordingAudio : public eng::NullAudioBackend {
+ public:
+  void SetPaused(bool paused) override { heard.push_back(paused); }
+  std::vector<bool> heard;
+};
+
 class AdScreenTest : public test::AdsFixture {
  protected:
   void SetUp() override {
@@ -42,6 +51,8 @@ class AdScreenTest : public test::AdsFixture {
     world_->AddHook(eng::Phase::Input, [](float) { eng::Input::BeginFrame(); }, 0);
     eng::UiEventSystem::Install(*world_);
     probe_ = &world_->CreateObject("Probe").AddComponent<PauseProbe>();
+    audio_ = std::make_shared<PauseRecordingAudio>();
+    eng::AudioSystem::Install(*world_, audio_);
   }
   void TearDown() override {
     AdsFixture::TearDown();
@@ -67,6 +78,7 @@ class AdScreenTest : public test::AdsFixture {
   eng::Object* CloseButton() const { return world_->Find(std::string(cub::AdScreen::kCloseName)); }
 
   PauseProbe* probe_ = nullptr;
+  std::shared_ptr<PauseRecordingAudio> audio_;
 };
 
 TEST_F(AdScreenTest, AWatchedVideoHoldsTheGameUntilThePlayerClosesIt) {
@@ -78,6 +90,7 @@ TEST_F(AdScreenTest, AWatchedVideoHoldsTheGameUntilThePlayerClosesIt) {
   EXPECT_TRUE(cub::AdScreen::Instance()->holding());
   EXPECT_EQ(world_->time().timeScale, 0.f);
   EXPECT_EQ(probe_->heard, std::vector<bool>{true});
+  EXPECT_EQ(audio_->heard, std::vector<bool>{true});  // the game's sound is paused under the ad
   // Mid-countdown: no close button, and a touch anywhere lands on the ad, not the game.
   EXPECT_EQ(CloseButton(), nullptr);
   EXPECT_TRUE(eng::Input::IsPointerOverUi());
@@ -95,6 +108,7 @@ TEST_F(AdScreenTest, AWatchedVideoHoldsTheGameUntilThePlayerClosesIt) {
   EXPECT_FALSE(cub::AdScreen::Instance()->holding());
   EXPECT_EQ(world_->time().timeScale, 1.f);
   EXPECT_EQ(probe_->heard, (std::vector<bool>{true, false}));
+  EXPECT_EQ(audio_->heard, (std::vector<bool>{true, false}));
   EXPECT_GT(world_->time().time, heldAt);
   EXPECT_EQ(closes.size(), 1u);  // closing grants nothing more
 }
