@@ -22,6 +22,8 @@ struct AppOptions {
   std::optional<std::string> scriptFile;    // --script FILE
   std::vector<ShotCommand> scriptCommands;  // what the --shots or --script file says, read by main
   bool autoplay = false;                    // --autoplay
+  std::optional<int> levels;                // --levels K: levels the bot plays from the map
+  bool buyMoves = false;                    // --buy-moves: the bot buys extra moves when it can
   double botSkill = 1;                      // --bot-skill S: 1 the full bot, lower plays more carelessly
   bool report = false;                      // --report
   bool gallery = false;                     // --gallery

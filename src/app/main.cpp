@@ -41,7 +41,7 @@ int BadOption(const std::string& message) {
 // The numeric options as typed; they are read after parsing, so that a bad value gets one line
 // naming the option, its range and a short quote of the input.
 struct TypedNumbers {
-  std::optional<std::string> level, seed, frames;
+  std::optional<std::string> level, seed, frames, levels;
   std::vector<std::string> windowSize;
 };
 
@@ -61,6 +61,11 @@ std::optional<int> ReadNumbers(const TypedNumbers& t, cub::AppOptions& o) {
     auto v = cub::ParseWholeNumber("--frames", *t.frames, 1, cub::AppOptions::kMaxFrames, &error);
     if (!v) return BadOption(error);
     o.frames = *v;
+  }
+  if (t.levels) {
+    auto v = cub::ParseWholeNumber("--levels", *t.levels, 1, cub::AppOptions::kMaxLevel, &error);
+    if (!v) return BadOption(error);
+    o.levels = int(*v);
   }
   for (std::size_t i = 0; i < t.windowSize.size(); ++i) {
     auto v = cub::ParseWholeNumber(i == 0 ? "--window-size width" : "--window-size height", t.windowSize[i],
@@ -108,6 +113,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   app.add_option("--shots", o.shotsFile, "Scripted aim points, played one after another");
   app.add_option("--script", o.scriptFile, "A script of shots, taps, waits and screenshots played through the game");
   app.add_flag("--autoplay", o.autoplay, "Let the bot play");
+  app.add_option("--levels", typed.levels, "With --autoplay from the map: end the run after K levels were played");
+  app.add_flag("--buy-moves", o.buyMoves, "With --autoplay: buy the extra moves when a level runs out and the gems suffice");
   app.add_option("--bot-skill", o.botSkill, "The bot's skill, 0 (careless aim, no look at the next bubble) to 1 (default)")
       ->check(CLI::Range(0.0, 1.0));
   app.add_flag("--report", o.report, "Print the final state as one JSON object on stdout");
@@ -139,6 +146,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   }
   if (auto rc = ReadNumbers(typed, o)) return rc;
   if (!(o.botSkill >= 0 && o.botSkill <= 1)) return BadOption("--bot-skill: expected a number from 0 to 1");  // NaN too
+  if (o.levels && (!o.autoplay || o.level))
+    return BadOption("--levels counts the levels the bot plays from the map: give it with --autoplay and without --level");
+  if (o.buyMoves && !o.autoplay) return BadOption("--buy-moves tells the bot what to do: give it with --autoplay");
   return CheckPaths(o);
 }
 

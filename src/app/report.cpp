@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "economy/init_script.h"
 #include "field/ball.h"
 #include "field/level_data.h"
 #include "flow/game/register_list_in_game.h"
@@ -34,6 +35,26 @@ std::string RunReportJson(const RunReport& r) {
   j["frames"] = r.frames;
   j["simulatedSeconds"] = std::round(r.simulatedSeconds * 1000.0) / 1000.0;
   j["lang"] = r.lang;
+  j["lives"] = r.lives;
+  j["gems"] = r.gems;
+  j["boosts"] = {{"ColorBallBoost", r.colorBallBoost},
+                 {"AimBoost", r.aimBoost},
+                 {"ExtraSwitchBallsBoost", r.extraSwitchBallsBoost}};
+  if (!r.levels.empty() || !r.endReason.empty()) {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const LevelReport& l : r.levels) {
+      nlohmann::ordered_json one;
+      one["level"] = l.level;
+      one["outcome"] = l.outcome;
+      one["score"] = l.score;
+      one["stars"] = l.stars;
+      one["movesLeft"] = l.movesLeft;
+      levels.push_back(std::move(one));
+    }
+    j["levels"] = std::move(levels);
+    j["storedStars"] = r.storedStars;
+    j["endReason"] = r.endReason;
+  }
   return j.dump();
 }
 
@@ -62,6 +83,11 @@ RunReport CollectRunReport(const eng::World& world) {
   r.frames = world.time().frameCount;
   r.simulatedSeconds = world.time().time;
   r.lang = Lang::Instance().Language();
+  r.lives = InitScript::Lifes;
+  r.gems = InitScript::Gems;
+  r.colorBallBoost = InitScript::ColorBallBoost;
+  r.aimBoost = InitScript::AimBoost;
+  r.extraSwitchBallsBoost = InitScript::ExtraSwitchBallsBoost;
   return r;
 }
 

@@ -17,6 +17,15 @@ class World;
 
 namespace cub {
 
+/// One level of a run over several levels.
+struct LevelReport {
+  int level = 0;
+  std::string outcome;  // "won", "lost", "left"
+  int score = 0;
+  int stars = 0;
+  int movesLeft = 0;
+};
+
 struct RunReport {
   int level = 0;
   std::uint64_t seed = 0;
@@ -32,13 +41,25 @@ struct RunReport {
   std::uint64_t frames = 0;
   double simulatedSeconds = 0;  // game time, rounded to milliseconds
   std::string lang;             // the language of the game's texts ("en", "cn")
+  // The player's goods at the end
+  int lives = 0;
+  int gems = 0;
+  int colorBallBoost = 0;
+  int aimBoost = 0;
+  int extraSwitchBallsBoost = 0;
+  // A run over several levels (the whole-game bot): each level played, the stored stars of
+  // levels 1.. the furthest played, and why the run ended. Empty otherwise (not printed).
+  std::vector<LevelReport> levels;
+  std::vector<int> storedStars;
+  std::string endReason;
 };
 
 /// The report as one line of compact JSON (no trailing newline).
 std::string RunReportJson(const RunReport& r);
 
 /// Fills a report from the running game scene of `world`: status, score, stars, moves, cubs,
-/// the bubbles left in "-Ball", the colours in play, and the world's frame count and game time, and the language.
+/// the bubbles left in "-Ball", the colours in play, the world's frame count and game time, the
+/// language and the player's goods.
 /// Level, seed and shots fired are the caller's (the scene does not know them).
 RunReport CollectRunReport(const eng::World& world);
 

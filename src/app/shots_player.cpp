@@ -1,5 +1,6 @@
 #include "app/shots_player.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "app/level_end_run.h"
 #include "app/report.h"
 #include "app/script_player.h"
+#include "app/whole_game_bot.h"
 #include "economy/stored_keys.h"
 #include "play/bot/auto_player.h"
 #include "play/bot/play_driver.h"
@@ -18,8 +20,11 @@ namespace {
 // The run of this process; it lives as long as the world that calls into it.
 struct Run {
   std::unique_ptr<PlayDriver> bot;
+  std::unique_ptr<WholeGameBot> wholeGame;
   std::unique_ptr<ScriptPlayer> script;
-  int shotsFired() const { return bot ? bot->shotsFired() : script ? script->shotsFired() : 0; }
+  int shotsFired() const {
+    return bot ? bot->shotsFired() : wholeGame ? wholeGame->shotsFired() : script ? script->shotsFired() : 0;
+  }
 };
 
 Run& TheRun() {
@@ -32,6 +37,18 @@ PlayDriver::Source BotSource(const AppOptions& options) {
   auto bot = std::make_shared<AutoPlayer>(
       AutoPlayer::Skill::FromLevel(options.botSkill, options.seed.value_or(0) ^ 0x9E3779B97F4A7C15ull));
   return [bot](eng::World& w) { return bot->Next(w); };
+}
+
+// The levels the whole-game bot played, why it stopped, and the stars stored for every level up to
+// the furthest one it played.
+void AddWholeGameRun(RunReport& r, const WholeGameBot& bot) {
+  int furthest = 0;
+  for (const WholeGameBot::LevelResult& l : bot.levels()) {
+    r.levels.push_back({l.level, l.outcome, l.score, l.stars, l.movesLeft});
+    furthest = std::max(furthest, l.level);
+  }
+  for (int level = 1; level <= furthest; ++level) r.storedStars.push_back(keys::LevelStarsCount(level).Get());
+  r.endReason = bot.endReason();
 }
 
 }  // namespace
@@ -60,9 +77,17 @@ std::optional<int> ReadScriptOption(AppOptions& options) {
 bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::function<bool(const std::string&)> screenshot) {
   TheRun() = {};
   if (!options.shotsFile && !options.scriptFile && !options.autoplay) return true;
-  if (!options.level && !options.scriptFile) {
-    std::cerr << "cubrescue: --shots and --autoplay play a level: give --level N\n";
+  if (!options.level && options.shotsFile) {
+    std::cerr << "cubrescue: --shots plays a level: give --level N\n";
     return false;
+  }
+  if (options.autoplay && !options.level) {
+    // From the map: the bot plays the whole game, level after level, through the panels.
+    TheRun().wholeGame = std::make_unique<WholeGameBot>(
+        world, WholeGameBot::Settings{.levels = options.levels, .buyMoves = options.buyMoves}, BotSource(options));
+    TheRun().wholeGame->onFinished = [] { eng::Device::Quit(); };
+    TheRun().wholeGame->Install();
+    return true;
   }
   // A run of one level ends at its panels (app/level_end_run.h); a script from the map ends
   // when it is used up.
@@ -94,7 +119,7 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
 
 int FinishScriptedPlay(const eng::World& world, const AppOptions& options) {
   const Run& run = TheRun();
-  if (!run.bot && !run.script) return 0;
+  if (!run.bot && !run.script && !run.wholeGame) return 0;
   int rc = 0;
   if (run.script && !run.script->failure().empty()) {
     std::cerr << "cubrescue: " << run.script->failure() << "\n";
@@ -108,6 +133,7 @@ int FinishScriptedPlay(const eng::World& world, const AppOptions& options) {
     r.level = options.level.value_or(keys::OpenLevel.Get());
     r.seed = options.seed.value_or(0);
     r.shotsFired = run.shotsFired();
+    if (run.wholeGame) AddWholeGameRun(r, *run.wholeGame);
     PrintRunReport(r);
   }
   return rc;

@@ -46,6 +46,13 @@ bool OnAnOpeningPanel(const eng::Button& b) {
   return panel && panel->opening();
 }
 
+// Whether o is `root` or below it.
+bool Below(const eng::Object& o, const eng::Object& root) {
+  for (const eng::Transform* t = &o.transform(); t; t = t->parent())
+    if (&t->object() == &root) return true;
+  return false;
+}
+
 }  // namespace
 
 eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
@@ -55,11 +62,12 @@ eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
   return {s.x, s.y};
 }
 
-std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name) {
+std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name, const eng::Object* within) {
   const eng::UiEventSystem* events = world.Service<eng::UiEventSystem>();
   for (eng::Button* b : world.FindObjectsOfType<eng::Button>()) {
     if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
     if (b->object().name() != name && !LabelIs(*b, name)) continue;
+    if (within && !Below(b->object(), *within)) continue;
     if (OnAnOpeningPanel(*b)) continue;
     eng::Graphic* g = b->targetGraphic.get();
     if (!g) g = b->object().GetComponent<eng::Graphic>();
@@ -71,6 +79,7 @@ std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string
   }
   for (TapTarget* t : world.FindObjectsOfType<TapTarget>()) {
     if (t->tapName != name || !t->isActiveAndEnabled()) continue;
+    if (within && !Below(t->object(), *within)) continue;
     if (eng::Graphic* g = t->object().GetComponent<eng::Graphic>(); g && g->canvas()) return WidgetCentre(world, *g);
     const eng::Vec3 p = t->transform().position();
     const eng::Vec2 at = WorldToScreen(world, {p.x, p.y});

@@ -8,8 +8,9 @@
 #include "platform/core/math.h"
 
 namespace eng {
+class Object;
 class World;
-}
+}  // namespace eng
 
 namespace cub {
 
@@ -18,7 +19,8 @@ eng::Vec2 WorldToScreen(const eng::World& world, eng::Vec2 point);
 
 /// The screen point (pixels, y up) of the named button or tap target, when a tap there reaches
 /// it now: on the screen, not under another panel, not on a panel still popping open. Null
-/// otherwise.
-std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name);
+/// otherwise. With `within`, only buttons below that object count (one panel's own button).
+std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name,
+                                      const eng::Object* within = nullptr);
 
 }  // namespace cub

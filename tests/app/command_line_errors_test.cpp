@@ -93,6 +93,10 @@ const Case kCases[] = {
     {"ScreenshotInAMissingFolder", "--screenshot {dir}/no-such-folder/x.png", 2, "cubrescue: --screenshot \""},
     {"ScreenshotOverAFolder", "--screenshot {dir}", 2, "cubrescue: --screenshot \""},
     {"ShotsNamingAFolder", "--level 1 --shots {dir}", 2, "cubrescue: shots file "},
+    {"LevelsWithoutTheBot", "--levels 3", 2, "cubrescue: --levels counts the levels the bot plays from the map"},
+    {"LevelsWithALevel", "--autoplay --level 2 --levels 3", 2, "cubrescue: --levels counts the levels the bot plays"},
+    {"NoLevels", "--autoplay --levels 0", 2, "cubrescue: --levels must be a whole number from 1 to 9999, not \"0\""},
+    {"BuyMovesWithoutTheBot", "--buy-moves", 2, "cubrescue: --buy-moves tells the bot what to do"},
     {"UnknownOption", "--bogus", 2, "cubrescue: The following argument was not expected: --bogus"},
 };
 

@@ -1,0 +1,124 @@
+// The bot playing the whole game from the map (--autoplay without --level), on fresh data
+// folders: five levels won one after the other with the report and the stored keys in
+// agreement, a level it cannot win costing one life a try, a life back 2000 s later, and the
+// same bytes from two identical runs.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "economy/date_text.h"
+#include "economy/local_seconds.h"
+#include "scenarios/program_run.h"
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class WholeGameBot : public ::testing::Test {
+ protected:
+  // The stored settings of a data folder, by key.
+  static json Settings(const fs::path& data) { return json::parse(test::ProgramRun::Read(data / "settings.json")); }
+  static int StoredInt(const json& settings, const std::string& key, int absent = 0) {
+    return settings.contains(key) ? settings[key]["value"].get<int>() : absent;
+  }
+  static std::string StarsKey(int level) {
+    std::string n = std::to_string(level);
+    return "Level." + std::string(3 - n.size(), '0') + n + ".StarsCount";
+  }
+  // A copy of level 1 that the bot cannot win: four moves and a first star out of reach.
+  fs::path UnwinnableLevelOne() {
+    const fs::path overlay = program.folder / "hard";
+    fs::create_directories(overlay / "Levels");
+    std::string text = test::ProgramRun::Read(fs::path(CUBRESCUE_SOURCE_DIR) / "assets/Levels/1.txt");
+    auto replace = [&text](const std::string& from, const std::string& to) {
+      const auto at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    };
+    replace("LIMIT 0/25", "LIMIT 0/4");
+    replace("STARS 150/3600/7200", "STARS 90000/95000/99000");
+    std::ofstream(overlay / "Levels/1.txt") << text;
+    return overlay;
+  }
+  test::ProgramRun program;
+};
+
+TEST_F(WholeGameBot, FiveLevelsFromTheMapAgreeWithTheStoredKeysAndRepeatExactly) {
+  const fs::path data = program.folder / "data";
+  ASSERT_EQ(program.Run("--autoplay --levels 5 --seed 4 --report --data-dir " + data.string()), 0) << program.err;
+  const std::string first = program.out;
+  const json report = json::parse(first);
+  const json settings = Settings(data);
+
+  ASSERT_EQ(report["levels"].size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    const json& level = report["levels"][i];
+    EXPECT_EQ(level["level"].get<int>(), i + 1) << "the furthest open level each time";
+    EXPECT_EQ(level["outcome"].get<std::string>(), "won");
+    EXPECT_GE(level["stars"].get<int>(), 1);
+    EXPECT_EQ(report["storedStars"][i].get<int>(), level["stars"].get<int>()) << "level " << i + 1;
+    EXPECT_EQ(StoredInt(settings, StarsKey(i + 1)), level["stars"].get<int>()) << "level " << i + 1;
+    EXPECT_EQ(StoredInt(settings, "Score" + std::to_string(i + 1)), level["score"].get<int>()) << "level " << i + 1;
+  }
+  EXPECT_EQ(StoredInt(settings, StarsKey(6)), 0);
+  EXPECT_EQ(StoredInt(settings, "OpenLevel"), 5);
+  EXPECT_EQ(report["endReason"].get<std::string>(), "played 5 levels");
+  EXPECT_EQ(report["status"].get<std::string>(), "Map");
+  EXPECT_EQ(report["lives"].get<int>(), 5) << "wins cost no life";
+  EXPECT_EQ(StoredInt(settings, "Lifes"), 5);
+  EXPECT_EQ(report["gems"].get<int>(), StoredInt(settings, "Gems"));
+  for (const char* boost : {"ColorBallBoost", "AimBoost", "ExtraSwitchBallsBoost"})
+    EXPECT_EQ(report["boosts"][boost].get<int>(), StoredInt(settings, boost)) << boost;
+
+  // The same run on another fresh folder prints the same bytes.
+  ASSERT_EQ(program.Run("--autoplay --levels 5 --seed 4 --report --data-dir " + (program.folder / "again").string()), 0)
+      << program.err;
+  EXPECT_EQ(program.out, first);
+}
+
+TEST_F(WholeGameBot, ALevelItCannotWinCostsOneLifeATryAndALifeComesBack2000SecondsLater) {
+  const fs::path data = program.folder / "data", overlay = UnwinnableLevelOne();
+  ASSERT_EQ(program.Run("--autoplay --levels 3 --report --now \"2026-12-24 10:00:00\" --assets-dir " + overlay.string() +
+                        " --data-dir " + data.string()),
+            0)
+      << program.err;
+  const json report = json::parse(program.out);
+  ASSERT_EQ(report["levels"].size(), 3u);
+  for (const json& level : report["levels"]) {
+    EXPECT_EQ(level["level"].get<int>(), 1) << "level 2 never opened";
+    EXPECT_EQ(level["outcome"].get<std::string>(), "lost");
+    EXPECT_EQ(level["stars"].get<int>(), 0);
+    EXPECT_EQ(level["movesLeft"].get<int>(), 0);
+  }
+  EXPECT_EQ(report["lives"].get<int>(), 2);
+  EXPECT_EQ(report["storedStars"], json::array({0}));
+  json settings = Settings(data);
+  EXPECT_EQ(StoredInt(settings, "Lifes"), 2);
+
+  // Started again 2000 s after the recorded exit: one life back (a full refill needs 3 x 960 s).
+  const auto exit = cub::ParseDateTimeText(settings["DateOfExit"]["value"].get<std::string>());
+  ASSERT_TRUE(exit) << settings["DateOfExit"];
+  const cub::LocalDateTime t = cub::AddSeconds(*exit, 2000);
+  const std::string later =
+      fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  ASSERT_EQ(program.Run("--frames 30 --report --now \"" + later + "\" --data-dir " + data.string()), 0) << program.err;
+  EXPECT_EQ(json::parse(program.out)["lives"].get<int>(), 3);
+  EXPECT_EQ(StoredInt(Settings(data), "Lifes"), 3);
+}
+
+TEST_F(WholeGameBot, WithNoLifeLeftTheRunEndsOnTheMap) {
+  const fs::path data = program.folder / "data", overlay = UnwinnableLevelOne();
+  ASSERT_EQ(program.Run("--autoplay --report --assets-dir " + overlay.string() + " --data-dir " + data.string()), 0)
+      << program.err;
+  const json report = json::parse(program.out);
+  EXPECT_EQ(report["levels"].size(), 5u) << "five lives, five tries";
+  EXPECT_EQ(report["lives"].get<int>(), 0);
+  EXPECT_EQ(report["endReason"].get<std::string>(), "no life left to start a level");
+}
+
+}  // namespace
