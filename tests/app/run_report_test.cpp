@@ -33,10 +33,25 @@ TEST(RunReport, FieldsInAFixedOrderOnOneLine) {
   r.frames = 4567;
   r.simulatedSeconds = 76.116666666;
   r.lang = "cn";
-  EXPECT_EQ(RunReportJson(r),
-            R"({"level":4,"seed":9,"status":"OutOfMoves","score":1234,"stars":1,"movesLeft":0,"shotsFired":25,)"
-            R"("cubsRescued":2,"cubsTotal":3,"bubblesLeft":17,"colorsInGame":["RED","BLUE"],"frames":4567,)"
-            R"("simulatedSeconds":76.117,"lang":"cn"})");
+  r.lives = 4;
+  r.gems = 15;
+  r.colorBallBoost = 1;
+  r.aimBoost = 2;
+  r.extraSwitchBallsBoost = 3;
+  const std::string single =
+      R"({"level":4,"seed":9,"status":"OutOfMoves","score":1234,"stars":1,"movesLeft":0,"shotsFired":25,)"
+      R"("cubsRescued":2,"cubsTotal":3,"bubblesLeft":17,"colorsInGame":["RED","BLUE"],"frames":4567,)"
+      R"("simulatedSeconds":76.117,"lang":"cn","lives":4,"gems":15,)"
+      R"("boosts":{"ColorBallBoost":1,"AimBoost":2,"ExtraSwitchBallsBoost":3})";
+  EXPECT_EQ(RunReportJson(r), single + "}");
+
+  // A run over several levels adds them, the stored stars and why it ended.
+  r.levels = {{1, "won", 900, 2, 7}, {2, "lost", 300, 0, 0}};
+  r.storedStars = {2, 0};
+  r.endReason = "played 2 levels";
+  EXPECT_EQ(RunReportJson(r), single + R"(,"levels":[{"level":1,"outcome":"won","score":900,"stars":2,"movesLeft":7},)"
+                                       R"({"level":2,"outcome":"lost","score":300,"stars":0,"movesLeft":0}],)"
+                                       R"("storedStars":[2,0],"endReason":"played 2 levels"})");
 }
 
 class RunReportCli : public ::testing::Test {
