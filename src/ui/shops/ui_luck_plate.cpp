@@ -12,6 +12,7 @@
 #include "platform/core/tween.h"
 #include "platform/render/button.h"
 #include "platform/render/text.h"
+#include "presentation/sound_base.h"
 #include "ui/notice/ui_notice.h"
 #include "ui/notice/ui_notice_little.h"
 #include "ui/shops/reward_video.h"
@@ -68,7 +69,10 @@ eng::Co UiLuckPlate::SpinTo(float angle) {
     eng::tween::Kill(*wheel);
     eng::tween::RotateZ(*wheel, angle + kExtraTurns, kSpinSeconds, eng::RotateMode::FastBeyond360).SetEase(curve);
   }
-  co_await eng::Seconds(kSpinSeconds);
+  // The ratchet's clicks slow with the wheel over its last part of a second.
+  co_await eng::Seconds(kSpinSeconds - kRunDownSeconds);
+  if (SoundBase* s = SoundBase::Instance()) s->PlaySound(s->kreakWheel);
+  co_await eng::Seconds(kRunDownSeconds);
   GrantPrize(angle);
   SetTurning(false);
 }

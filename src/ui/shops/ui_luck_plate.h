@@ -24,6 +24,7 @@ class UiLuckPlate : public UiPanel {
 
   static constexpr float kSpinSeconds = 3;
   static constexpr float kExtraTurns = 1800;  // five full turns before the stop angle
+  static constexpr float kRunDownSeconds = 0.6f;  // the ratchet sound, as the wheel comes to rest
   static constexpr int kSpinsPerDay = 5;
 
   /// The wheel that turns.

@@ -265,6 +265,7 @@ TEST_F(ShopsWithVideos, TheWheelTurnsToTheDrawnSliceAndGrantsItsPrize) {
   EXPECT_EQ(Goods(), before) << "nothing is granted until the wheel stops";
 
   ASSERT_TRUE(RunUntil([plate] { return !plate->isRotating(); }, 60 * 4));
+  EXPECT_EQ(audio().CountOf("kreakWheel"), 1u) << "the ratchet as it comes to rest";
   EXPECT_FLOAT_EQ(plate->plane.get()->transform().localRotation(), angle + UiLuckPlate::kExtraTurns);
   EXPECT_EQ(CheckTime::One().LuckTable(), 4) << "one spin: the second tap was ignored";
   EXPECT_NE(ButtonIn(plate->object(), "Spin"), nullptr) << "ready for the next spin";
