@@ -8,6 +8,7 @@
 #include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "economy/init_script.h"
+#include "field/creator_ball.h"
 #include "field/item_enums.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -42,10 +43,10 @@ constexpr float kCheckSize = 34;
 constexpr eng::Vec2 kCheckOffset{28, 28};
 constexpr float kLampY = -3.2f;
 constexpr float kLampLeft = -3.4f;                     // the first lamp's middle
-constexpr float kLampSpacing = 0.6f;
-constexpr eng::Vec2 kLampSize{50, 67};                 // the lamp picture (96 x 128) scaled
-constexpr float kLampGlowSize = 120;
-constexpr float kLampPowerIcon = 26;
+constexpr float kLampSpacing = 0.68f;
+constexpr eng::Vec2 kLampSize{60, 80};                 // the lamp picture (96 x 128) scaled
+constexpr float kLampGlowSize = 140;
+constexpr float kLampPowerIcon = 30;
 constexpr float kBoltLength = 2.56f;                   // "fx_lightning" is 256 px at 100 per unit
 
 const char* BoostName(BoostType t) {
@@ -199,7 +200,7 @@ eng::Object& BuildLightning(eng::World& w, eng::Vec3 at, ItemColor colour) {
   return fx;
 }
 
-void BuildLamp(eng::World& w, eng::Object& canvas, const LampSpec& spec, float x) {
+Lamp& BuildLamp(eng::World& w, eng::Object& canvas, const LampSpec& spec, float x) {
   const eng::Color tint = BubbleTint(spec.color);
   eng::Object& o = Widget(w, "Lamp_" + ToString(spec.powerup), &canvas, {x / kCanvasScale, kLampY / kCanvasScale});
   eng::RectOf(o).SetSizeDelta(kLampSize);
@@ -230,6 +231,19 @@ void BuildLamp(eng::World& w, eng::Object& canvas, const LampSpec& spec, float x
   button.onClick.Subscribe([self] {
     if (auto* l = self.get()) l->OnClick();
   });
+  return lamp;
+}
+
+// The lamps the level offers stand side by side from the left, with no gaps for the others.
+void PackLamps(const std::vector<eng::Ref<Lamp>>& lamps) {
+  int slot = 0;
+  for (const eng::Ref<Lamp>& ref : lamps) {
+    Lamp* lamp = ref.get();
+    if (!lamp || !Lamp::Offered(lamp->powerup)) continue;
+    const float x = kLampLeft + kLampSpacing * float(slot++);
+    eng::RectOf(lamp->object()).SetAnchoredPosition({x / kCanvasScale, kLampY / kCanvasScale});
+    if (eng::Object* fx = lamp->lightningEffect.get()) fx->transform().SetPosition({x, kLampY, 0});
+  }
 }
 
 void BuildBoostPart(eng::World& w, const GameSceneRefs& r) {
@@ -246,8 +260,12 @@ void BuildBoostPart(eng::World& w, const GameSceneRefs& r) {
   eng::RectOf(canvasObj).SetSizeDelta({770, 1400});
   const BoostType order[] = {BoostType::ColorBallBoost, BoostType::AimBoost, BoostType::ExtraSwitchBallsBoost};
   for (std::size_t i = 0; i < 3; ++i) BuildBoostButton(w, canvasObj, order[i], kBoostX[i]);
-  const std::vector<LampSpec>& lamps = LampList::Get();
-  for (std::size_t i = 0; i < lamps.size(); ++i) BuildLamp(w, canvasObj, lamps[i], kLampLeft + kLampSpacing * float(i));
+  std::vector<eng::Ref<Lamp>> lamps;
+  const std::vector<LampSpec>& specs = LampList::Get();
+  for (std::size_t i = 0; i < specs.size(); ++i)
+    lamps.push_back(BuildLamp(w, canvasObj, specs[i], kLampLeft + kLampSpacing * float(i)).ref<Lamp>());
+  // Before the lamps' own set-up (they subscribe when they wake, after the scene is built).
+  creatorBall::CreateOver.Subscribe(canvas.ref<eng::Canvas>(), [lamps] { PackLamps(lamps); });
 }
 
 }  // namespace

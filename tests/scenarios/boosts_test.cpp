@@ -263,6 +263,16 @@ TEST(Boosts, LampChargesOnlyFromBurstBubblesOfItsColourFifteenFillIt) {
   EXPECT_NEAR(grow.Charge(), 3 * Lamp::kFillStep, 1e-5f);
 }
 
+TEST(Boosts, TheOfferedLampsStandSideBySideFromTheLeft) {
+  UiScenario s(LampLevel(kRedBlock, "0/1/0/1"));
+  ASSERT_TRUE(s.Settle());
+  const float grow = LampNamed(s, "Lamp_GROW").transform().position().x;
+  const float triple = LampNamed(s, "Lamp_TRIPLE").transform().position().x;
+  EXPECT_LT(grow, triple);
+  EXPECT_NEAR(triple - grow, 0.68f, 1e-3f) << "no gap where the FIRE and WATER lamps would be";
+  EXPECT_NEAR(LampNamed(s, "Lamp_TRIPLE").lightningEffect->transform().position().x, triple, 1e-3f);
+}
+
 TEST(Boosts, ChosenLampIsUsedUpByTheShotAndTakenBackStaysFull) {
   UiScenario s(LampLevel(kRedBlock, "1/0/0/0"));
   ASSERT_TRUE(s.Settle());

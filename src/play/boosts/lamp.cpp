@@ -23,8 +23,7 @@ void Lamp::OnDestroy() { Detach(); }
 
 void Lamp::SetUp() {
   if (int(colorLamp) == 0) eng::Log::Error("lamp's color not defined");
-  const int flag = int(powerup) - 1;
-  if (flag < 0 || flag >= int(LevelData::powerups.size()) || LevelData::powerups[std::size_t(flag)] == 0) {
+  if (!Offered(powerup)) {
     object().SetActive(false);
     return;
   }
@@ -35,6 +34,11 @@ void Lamp::SetUp() {
     screen->AddIPower(*this, *this);
     screen->AddLamp(colorLamp, *this, *this);
   }
+}
+
+bool Lamp::Offered(Powerups p) {
+  const int flag = int(p) - 1;
+  return flag >= 0 && flag < int(LevelData::powerups.size()) && LevelData::powerups[std::size_t(flag)] != 0;
 }
 
 float Lamp::Charge() const {

@@ -33,6 +33,8 @@ class Lamp : public eng::Component, public IPowerBall, public ILampFill {
   eng::Ref<eng::Object> lightningEffect;  // shown when the lamp is chosen
   bool _choice = false;            // the lamp's power is on the launcher bubble
 
+  /// Whether the current level offers a lamp of this power-up (its POWERUPS flag).
+  static bool Offered(Powerups p);
   /// The charge, 0..1.
   float Charge() const;
   /// The lamp is full (a charge of at least 1).

@@ -60,10 +60,6 @@ std::vector<LampSpec> LampList::FromText(std::string_view text) {
       eng::Log::Error("{}: lamp {}: the colour {} has a lamp already; it is left out", kAssetPath, i, *colour);
       continue;
     }
-    if (out.size() == kMaxLamps) {
-      eng::Log::Error("{}: more than {} lamps; the rest are left out", kAssetPath, kMaxLamps);
-      break;
-    }
     out.push_back({c, p});
   }
   return out;

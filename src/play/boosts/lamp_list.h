@@ -17,12 +17,12 @@ struct LampSpec {
 class LampList {
  public:
   static constexpr std::string_view kAssetPath = "Data/Lamps";
-  static constexpr std::size_t kMaxLamps = 6;
 
   /// The lamps; read from kAssetPath on first use.
   static const std::vector<LampSpec>& Get();
-  /// The lamps of a JSON text. A bad entry (an unknown or non-plain colour, a power-up that is
-  /// not one of the four, a colour already taken) logs an error naming it and is left out; an
+  /// The lamps of a JSON text, one per colour at most. A bad entry (an unknown or non-plain
+  /// colour, a power-up that is not one of the four, a colour already taken) logs an error
+  /// naming it and is left out; an
   /// unreadable text logs an error and gives the built-in four.
   static std::vector<LampSpec> FromText(std::string_view json);
   /// The built-in lamps: FIRE red, GROW green, WATER blue, TRIPLE yellow.
