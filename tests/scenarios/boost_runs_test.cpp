@@ -1,6 +1,7 @@
 // Whole levels won with a boost or a lamp's power, played by the program headless from a
 // script (`tap NAME` on the boost buttons and lamps), with the stock given through the stored
-// keys of a prepared data folder. Each run must win, and spend exactly one of its boost.
+// keys of a prepared data folder. Each run must win and spend exactly one of its boost, as the
+// report and the stored keys show.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -88,8 +89,11 @@ TEST_P(BoostRuns, WinsAndSpendsOneOfItsBoost) {
   // The script is used up at the win: the run ends when the win panel has counted the score.
   EXPECT_EQ(report["status"].get<std::string>(), "WinMenu") << out;
   EXPECT_EQ(report["cubsRescued"].get<int>(), 1);
-  for (const char* key : kStockKeys)
-    EXPECT_EQ(Stock(key), std::string(r.spent) == key ? 0 : 1) << key << " after the run, stored at the exit";
+  for (const char* key : kStockKeys) {
+    const int expected = std::string(r.spent) == key ? 0 : 1;
+    EXPECT_EQ(report["boosts"][key].get<int>(), expected) << key << " in the report";
+    EXPECT_EQ(Stock(key), expected) << key << " after the run, stored at the exit";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoostAndALamp, BoostRuns, ::testing::ValuesIn(kRuns),
