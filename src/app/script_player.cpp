@@ -114,6 +114,7 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       Advance();
       return true;
     case K::Quit:
+      quit_ = true;
       Finish();
       return true;
   }

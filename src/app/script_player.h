@@ -52,6 +52,8 @@ class ScriptPlayer {
   /// The reason the run failed ("script line 4: ..."), or empty.
   const std::string& failure() const { return failure_; }
   int shotsFired() const { return shotsFired_; }
+  /// True when the script itself ended the run (`quit`).
+  bool quit() const { return quit_; }
   /// "script line N: ..." when the run ended (the frame budget) with a command still open.
   std::string Unfinished() const;
 
@@ -84,6 +86,7 @@ class ScriptPlayer {
   std::optional<std::string> pendingShot_;
   std::string failure_;
   bool installed_ = false;
+  bool quit_ = false;
 };
 
 }  // namespace cub

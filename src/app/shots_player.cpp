@@ -8,6 +8,7 @@
 #include "app/level_end_run.h"
 #include "app/report.h"
 #include "app/script_player.h"
+#include "app/waits_for_player.h"
 #include "app/whole_game_bot.h"
 #include "economy/stored_keys.h"
 #include "play/bot/auto_player.h"
@@ -89,14 +90,17 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
     TheRun().wholeGame->Install();
     return true;
   }
-  // A run of one level ends at its panels (app/level_end_run.h); a script from the map ends
-  // when it is used up.
+  // A run of one level ends at its panels (app/level_end_run.h); a script from the map, once it
+  // is used up, at the next moment the game waits for the player (app/waits_for_player.h).
   using Player = LevelEndRun::Player;
   const Player kind = options.autoplay ? Player::Bot : options.scriptFile ? Player::Script : Player::Shots;
   std::function<void()> done = [] { eng::Device::Quit(); };
   if (options.level) {
     LevelEndRun::Install(world, kind);
     done = &LevelEndRun::PlayerDone;
+  } else {
+    EndAtTheNextWait::Install(world);
+    done = &EndAtTheNextWait::Arm;
   }
   if (options.autoplay) {
     TheRun().bot = std::make_unique<PlayDriver>(world, BotSource(options));
@@ -108,9 +112,9 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
   auto& player = TheRun().script =
       std::make_unique<ScriptPlayer>(world, options.scriptCommands, /*endsWithLevel=*/!options.scriptFile);
   player->takeScreenshot = std::move(screenshot);
-  // A failed command ends the run at once, wherever the level is.
-  player->onFinished = [done, p = player.get()] {
-    if (!p->failure().empty()) return eng::Device::Quit();
+  // A failed command ends the run at once, wherever the level is; so does `quit` from the map.
+  player->onFinished = [done, p = player.get(), fromMap = !options.level] {
+    if (!p->failure().empty() || (fromMap && p->quit())) return eng::Device::Quit();
     done();
   };
   player->Install();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "support/temp_folder.h"
 
@@ -31,6 +32,22 @@ class ProgramRun {
   static std::string Read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  /// An asset overlay below the run's folder with a level 1 that cannot be won (four moves, the
+  /// first star out of reach), for --assets-dir. Empty when the shipped level 1 changed shape.
+  std::filesystem::path UnwinnableLevelOne() {
+    const std::filesystem::path overlay = folder / "unwinnable";
+    std::filesystem::create_directories(overlay / "Levels");
+    std::string text = Read(std::filesystem::path(CUBRESCUE_SOURCE_DIR) / "assets/Levels/1.txt");
+    for (auto [from, to] : {std::pair<std::string, std::string>{"LIMIT 0/25", "LIMIT 0/4"},
+                            {"STARS 150/3600/7200", "STARS 90000/95000/99000"}}) {
+      const auto at = text.find(from);
+      if (at == std::string::npos) return {};
+      text.replace(at, from.size(), to);
+    }
+    std::ofstream(overlay / "Levels/1.txt") << text;
+    return overlay;
   }
 
   TempFolder folder;

@@ -30,19 +30,10 @@ class WholeGameBot : public ::testing::Test {
     std::string n = std::to_string(level);
     return "Level." + std::string(3 - n.size(), '0') + n + ".StarsCount";
   }
-  // A copy of level 1 that the bot cannot win: four moves and a first star out of reach.
+  // Level 1 that the bot cannot win.
   fs::path UnwinnableLevelOne() {
-    const fs::path overlay = program.folder / "hard";
-    fs::create_directories(overlay / "Levels");
-    std::string text = test::ProgramRun::Read(fs::path(CUBRESCUE_SOURCE_DIR) / "assets/Levels/1.txt");
-    auto replace = [&text](const std::string& from, const std::string& to) {
-      const auto at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, from.size(), to);
-    };
-    replace("LIMIT 0/25", "LIMIT 0/4");
-    replace("STARS 150/3600/7200", "STARS 90000/95000/99000");
-    std::ofstream(overlay / "Levels/1.txt") << text;
+    fs::path overlay = program.UnwinnableLevelOne();
+    EXPECT_FALSE(overlay.empty()) << "level 1 no longer has the lines the fixture changes";
     return overlay;
   }
   test::ProgramRun program;
@@ -119,6 +110,21 @@ TEST_F(WholeGameBot, WithNoLifeLeftTheRunEndsOnTheMap) {
   EXPECT_EQ(report["levels"].size(), 5u) << "five lives, five tries";
   EXPECT_EQ(report["lives"].get<int>(), 0);
   EXPECT_EQ(report["endReason"].get<std::string>(), "no life left to start a level");
+}
+
+TEST_F(WholeGameBot, WithBuyMovesItBuysWhileTheGemsLastThenDeclines) {
+  const fs::path data = program.folder / "data", overlay = UnwinnableLevelOne();
+  ASSERT_EQ(program.Run("--autoplay --buy-moves --levels 1 --report --assets-dir " + overlay.string() + " --data-dir " +
+                        data.string()),
+            0)
+      << program.err;
+  const json report = json::parse(program.out);
+  ASSERT_EQ(report["levels"].size(), 1u);
+  EXPECT_EQ(report["levels"][0]["outcome"].get<std::string>(), "lost");
+  EXPECT_EQ(report["gems"].get<int>(), 0) << "20 gems buy the extra moves twice at 10";
+  EXPECT_EQ(StoredInt(Settings(data), "Gems"), 0);
+  EXPECT_EQ(report["shotsFired"].get<int>(), 4 + 2 * 5) << "the bought moves were played";
+  EXPECT_EQ(report["lives"].get<int>(), 4);
 }
 
 }  // namespace
