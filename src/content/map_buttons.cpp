@@ -10,8 +10,10 @@
 #include "platform/render/button.h"
 #include "platform/render/canvas.h"
 #include "platform/render/graphic.h"
+#include "platform/render/image.h"
 #include "platform/render/rect_transform.h"
 #include "platform/render/text.h"
+#include "platform/render/ui_factory.h"
 #include "ui/map_main/ui_map_main.h"
 
 namespace cub {
@@ -67,6 +69,14 @@ void BuildMapButtons(eng::World& w) {
     icon->object().AddComponent<MenuZoom>().amplitude = 0.06f;
   }
   OnClick(wheel, main, &UiMapMain::OpenLuckPlate);
+  // Today's spins left, on an orange badge at the button's upper right (hidden at none).
+  auto& badge = panel::Picture(wheel.object(), "SpinsBadge", "marker_open", {32, 32}, {40, 40});
+  auto& spins = eng::ui::MakeText(badge.object(), "SpinsLeft", "", 22, eng::Color::White(), {40, 30});
+  spins.fontStyle = eng::FontStyle::Bold;
+  eng::ui::Place(spins, {0.5f, 0.5f}, {0, 1}, {40, 30});
+  spins.object().AddComponent<eng::Outline>().effectColor = kInk;
+  main.spinsBadge = badge.object().ref();
+  main.spinsLeft = spins.template ref<eng::Text>();
 
   auto& gems = MapButton(canvasObj, "FreeGems", "icon_video", "Free", {1, 1}, {-72, -138});
   panel::Picture(gems.object(), "Gem", "gem", {30, -26}, {44, 44});

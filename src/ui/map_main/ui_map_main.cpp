@@ -3,6 +3,9 @@
 #include "economy/check_time.h"
 #include "economy/init_script.h"
 #include "economy/reward_lib.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/render/text.h"
 #include "presentation/sound_base.h"
 #include "ui/notice/ui_notice.h"
 #include "ui/notice/ui_notice_little.h"
@@ -48,6 +51,21 @@ void UiMapMain::RewardGemsAd() {
     if (UiNotice* notice = UiNotice::OpenUi()) notice->NoticeReward(gems);
     RewardLib::Grant(gems);
   });
+}
+
+void UiMapMain::Start() { RefreshBadge(); }
+
+void UiMapMain::Update() {
+  sinceBadge_ += world().time().unscaledDeltaTime;
+  if (sinceBadge_ < 1) return;
+  sinceBadge_ = 0;
+  RefreshBadge();
+}
+
+void UiMapMain::RefreshBadge() {
+  const int spins = CheckTime::One().LuckTable();
+  if (eng::Object* badge = spinsBadge.get()) badge->SetActive(spins > 0);
+  if (eng::Text* t = spinsLeft.get()) t->text = std::to_string(spins);
 }
 
 }  // namespace cub

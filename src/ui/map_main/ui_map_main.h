@@ -6,7 +6,8 @@
 
 namespace eng {
 class Object;
-}
+class Text;
+}  // namespace eng
 
 namespace cub {
 
@@ -14,6 +15,9 @@ class UiMapMain : public eng::Component {
  public:
   /// The map's settings button (the settings panel opens from its position).
   eng::Ref<eng::Object> settingButton;
+  /// The badge on the wheel button with today's spins left (hidden at none) and its number.
+  eng::Ref<eng::Object> spinsBadge;
+  eng::Ref<eng::Text> spinsLeft;
 
   void OpenLuckPlate();
   void OpenSettings();
@@ -22,6 +26,14 @@ class UiMapMain : public eng::Component {
   /// No gem videos left today: the tomorrow notice; no video ready: the no-video notice; else a
   /// video whose earned reward lowers today's count, shows the gems notice and adds 10 gems.
   void RewardGemsAd();
+
+  /// Shows the spins badge, then refreshes it about once a second (the day may turn meanwhile).
+  void Start() override;
+  void Update() override;
+
+ private:
+  void RefreshBadge();
+  float sinceBadge_ = 0;
 };
 
 }  // namespace cub

@@ -299,8 +299,15 @@ TEST_F(ShopsWithEarlyClosedVideos, AVideoClosedEarlyGrantsNothing) {
 }
 
 TEST_F(Shops, TheDailySpinsAndGemVideosEndAndComeBackTheNextDay) {
+  Frames(1);
+  eng::Object* badge = world().Find("MapMain/Wheel/SpinsBadge");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_EQ(TextAt(MapMain(), "Wheel/SpinsBadge/SpinsLeft"), "5");
   CheckTime::One().SetLuckTable(0);
   CheckTime::One().SetLookGemsVideo(0);
+  Frames(70);
+  EXPECT_FALSE(badge->activeSelf()) << "no badge once the day's spins are used";
   UiLuckPlate* plate = UiLuckPlate::OpenUi();
   Frames(30);
   EXPECT_EQ(plate->count.get()->text, "0/5");
@@ -323,6 +330,8 @@ TEST_F(Shops, TheDailySpinsAndGemVideosEndAndComeBackTheNextDay) {
   UiLuckPlate::OpenUi();
   EXPECT_EQ(plate->count.get()->text, "5/5");
   EXPECT_EQ(CheckTime::One().LookGemsVideo(), 5);
+  Frames(70);
+  EXPECT_TRUE(badge->activeSelf());
 }
 
 }  // namespace
