@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -82,7 +83,9 @@ bool LIFESAddCounter::CheckPassedTime() {
     InitScript::DateOfExit = DateTimeText(now);
     exit = now;
   }
-  const double elapsed = SecondsBetween(*exit, now);
+  // A clock turned back (the exit recorded later than now) counts as no time away: a negative
+  // tick would wind the countdown up beyond a life's time.
+  const double elapsed = std::max(0.0, SecondsBetween(*exit, now));
   if (elapsed > double(TotalTimeForRestLife) * (InitScript::CapOfLife - InitScript::Lifes)) {
     if (InitScript* init = InitScript::Instance()) init->RestoreLifes();
     InitScript::RestLifeTimer = 0;

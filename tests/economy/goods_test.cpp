@@ -1,6 +1,8 @@
 // The goods (lives, gems, boost stock), the lives timer and the --now wall clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/date_text.h"
 #include "economy/goods_settings.h"
 #include "economy/init_script.h"
@@ -126,14 +128,15 @@ TEST_F(GoodsTest, ATapOnALevelOpensTheStartPanelOnlyOnTheMapWithNoMenuOpen) {
   EXPECT_EQ(keys::OpenLevel.Get(), 7);
 }
 
-// With 960 s a life and 3 lives missing, time away either refills all or gives exactly one.
+// With 960 s a life and 3 lives missing, time away either refills all or gives exactly one; a
+// clock turned back (the exit recorded in the future) counts as no time away.
 TEST_F(GoodsTest, TimeAwayRefillsEveryLifeOrGivesExactlyOne) {
   struct Case {
     int away;
     int lives;
     bool full;
   };
-  for (const Case c : {Case{3000, 5, true}, Case{2000, 3, false}, Case{100, 2, false}}) {
+  for (const Case c : {Case{3000, 5, true}, Case{2000, 3, false}, Case{100, 2, false}, Case{-3600, 2, false}}) {
     // The game was left with 2 of 5 lives and started again c.away seconds later.
     RestartProgram();
     keys::Lauched.Set(1);
@@ -154,7 +157,7 @@ TEST_F(GoodsTest, TimeAwayRefillsEveryLifeOrGivesExactlyOne) {
       EXPECT_NEAR(InitScript::RestLifeTimer, 960, 0.1) << "the countdown restarts";
       EXPECT_EQ(timer.DisplayText(), "15:59");
     } else {
-      EXPECT_NEAR(InitScript::RestLifeTimer, 860, 0.1);
+      EXPECT_NEAR(InitScript::RestLifeTimer, 960 - std::max(c.away, 0), 0.1) << c.away << " s away";
     }
     now = left;
   }
