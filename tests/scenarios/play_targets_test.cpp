@@ -1,5 +1,5 @@
 // Level targets: the cub counter with the first-star rule, the target icon and its counter, the
-// freed cub's parachute fall and the waiting cubs' fidget.
+// freed cub's parachute fall, where freed cubs stand, and the waiting cubs' fidget.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include <map>
 
 #include "content/templates_launcher.h"
+#include "play/bot/auto_player.h"
+#include "play/bot/play_driver.h"
 #include "field/ball.h"
 #include "field/level_data.h"
 #include "play/mainscript.h"
@@ -103,6 +105,39 @@ TEST(Targets, FreedCubsParachuteToIndependentPointsInTheLowerRight) {
     EXPECT_EQ(c->transform().rotation(), 0);
   }
   EXPECT_NE(ca->_targetPos, cb->_targetPos) << "two cubs, two landing points";
+}
+
+// Level 19 frees eight cubs, several in one shot: each one's landing point lies in the landing
+// rectangle and none stands in another (their footprints do not overlap). Two seeds: the
+// second frees them in other groups. The points are taken as they are chosen, at the start of
+// each fall: the last cubs are still in the air when the level ends.
+TEST(Targets, TheEightCubsOfLevelNineteenLandApart) {
+  for (std::uint64_t seed : {1u, 9u}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Scenario s(19, seed);
+    auto bot = std::make_shared<AutoPlayer>();
+    PlayDriver driver(s.world(), [bot](eng::World& w) { return bot->Next(w); });
+    driver.Install();
+    std::map<const Cub*, eng::Vec2> points;
+    eng::Vec2 footprint;
+    ASSERT_TRUE(s.RunUntil([&] {
+      for (const Cub* c : s.world().FindObjectsOfType<Cub>())
+        if (c->landingChosen()) points.emplace(c, eng::Vec2{c->_targetPos.x, c->_targetPos.y}), footprint = c->footprint;
+      return points.size() == 8 || driver.finished();
+    }, PlayDriver::kMaxFrames));
+    ASSERT_EQ(points.size(), 8u);
+    std::vector<eng::Vec2> at;
+    for (const auto& [cub, p] : points) at.push_back(p);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const eng::Vec2 p = at[i];
+      EXPECT_TRUE(p.x >= 0.9f && p.x <= 3.08f && p.y >= -3.6f && p.y <= -2.7f) << "cub at " << p.x << ", " << p.y;
+      for (std::size_t j = 0; j < i; ++j) {
+        const eng::Vec2 q = at[j];
+        EXPECT_TRUE(std::abs(p.x - q.x) >= footprint.x || std::abs(p.y - q.y) >= footprint.y)
+            << "cubs at (" << p.x << ", " << p.y << ") and (" << q.x << ", " << q.y << ") overlap";
+      }
+    }
+  }
 }
 
 TEST(Targets, WaitingCubsFidgetEveryTenToNineteenWholeSeconds) {

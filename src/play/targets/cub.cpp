@@ -1,6 +1,12 @@
 #include "play/targets/cub.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -12,6 +18,13 @@
 #include "presentation/sound_base.h"
 
 namespace cub {
+namespace {
+std::uint32_t Bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
 
 void Cub::Start() {
   if (auto* sound = SoundBase::Instance()) {
@@ -22,10 +35,40 @@ void Cub::Start() {
   StartSequence(Fall());
 }
 
+eng::Vec2 Cub::ChooseLandingPoint() {
+  const float x = eng::Random::Range(_randomPos[0].x, _randomPos[1].x);
+  const float y = eng::Random::Range(_randomPos[0].y, _randomPos[1].y);
+  std::vector<eng::Vec2> others;
+  for (const Cub* c : world().FindObjectsOfType<Cub>())
+    if (c != this && c->landingChosen_) others.push_back({c->_targetPos.x, c->_targetPos.y});
+  // How far p is from the nearest other cub, in footprints (1 or more: they do not overlap).
+  auto clearance = [&](eng::Vec2 p) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (eng::Vec2 o : others)
+      nearest = std::min(nearest, std::max(std::abs(p.x - o.x) / footprint.x, std::abs(p.y - o.y) / footprint.y));
+    return nearest;
+  };
+  eng::Vec2 best{x, y};
+  float bestClearance = clearance(best);
+  if (bestClearance >= 1) return best;
+  // The cub's own source, seeded by the first draw: repeatable, and the game's source is left
+  // alone. (mt19937 gives the same numbers with every standard library; its distributions do not.)
+  std::mt19937 own(Bits(x) * 2654435761u ^ Bits(y));
+  auto between = [&own](float lo, float hi) { return lo + (hi - lo) * float(double(own()) / 4294967295.0); };
+  for (int i = 1; i < kLandingTries; ++i) {
+    const eng::Vec2 p{between(_randomPos[0].x, _randomPos[1].x), between(_randomPos[0].y, _randomPos[1].y)};
+    const float c = clearance(p);
+    if (c >= 1) return p;
+    if (c > bestClearance) best = p, bestClearance = c;
+  }
+  return best;
+}
+
 eng::Co Cub::Fall() {
-  float x = eng::Random::Range(_randomPos[0].x, _randomPos[1].x);
-  float y = eng::Random::Range(_randomPos[0].y, _randomPos[1].y);
+  const eng::Vec2 landing = ChooseLandingPoint();
+  const float x = landing.x, y = landing.y;
   _targetPos = {x, y, y};
+  landingChosen_ = true;
   if (auto* g = sg.get()) g->sortingOrder = int(x * 100);
   const double startTime = world().time().time;
   const eng::Vec3 startPos = transform().position();
