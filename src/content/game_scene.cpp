@@ -43,7 +43,10 @@ namespace {
 
 // ---- layout, world units --------------------------------------------------------------------
 constexpr eng::Vec3 kCameraPos{0, 0.5f, -10};
-constexpr eng::Vec3 kCreatorPos{-3.515f, 5.2f, 0};
+// The grid is centred between the walls as the levels fill it: even rows hold 11 bubbles
+// (-3.35..3.35), odd rows 10 (-3.02..3.01). An odd row's eleventh cell (x 3.68) would put its
+// bubble past the right wall, so shots never snap there (Ball::SetMesh).
+constexpr eng::Vec3 kCreatorPos{-3.35f, 5.2f, 0};
 constexpr float kTopBorderY = 5.65f;
 constexpr float kWallInner = 3.85f;
 constexpr float kWallWidth = 1.0f;

@@ -5,7 +5,8 @@
 // the top edge of its view at y 7.344 on every screen shape: at x 0, y 0.5 on a 540 x 960 phone,
 // lower on taller ones, which see more ground below the launcher):
 //   "-Meshes" (0, 0), the field container that scrolls, holding "Creator" (the grid builder at
-//   (-3.515, 5.2): cell (r, c) at x = -3.515 + 0.67 c (+0.33 on odd rows), y = 5.2 - 0.58 r),
+//   (-3.35, 5.2): cell (r, c) at x = -3.35 + 0.67 c (+0.33 on odd rows), y = 5.2 - 0.58 r, so
+//   an even row of 11 and an odd row of 10 are centred; an odd row's 11th cell is out of play),
 //   "-Ball" (the bubbles) and "TopBorder" (y 5.65); walls "LeftBorder" / "RightBorder" with their
 //   inner faces at x -3.85 / 3.85; launcher slots "boxCatapult" (0, -4.6), "boxSecond"
 //   (-1.3, -5.3), "boxFirst" (-2.2, -5.6); "kuma" (1.6, -5.2); "CanvasPot" with "Pot" (the

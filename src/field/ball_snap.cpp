@@ -103,9 +103,13 @@ Square* Ball::SetMesh(eng::Collider2D& box, Square* busyMesh) {
   }
   // A cell this bubble passed through on its way may already name it; that cell is free.
   if (Ball* in = cell->Busy(); in && in != this) return busyMesh;
+  eng::Vec3 p = cell->transform().position();
+  // A cell whose middle lies beyond the walls' limits (an odd row's eleventh) would leave the
+  // bubble sticking into the wall: no flying bubble can get there, so none settles there.
+  if (FieldHost* host = FieldHost::Current(); host && (p.x < host->leftBorder || p.x > host->rightBorder))
+    return busyMesh;
   findMesh = false;
   stopedBall = true;
-  eng::Vec3 p = cell->transform().position();
   if (p.y >= _meshPos.y) {
     _meshPos = p;
     return cell;

@@ -229,6 +229,23 @@ TEST_P(ScreenShape, TextsOfAPlayedLevelStayInsideTheView) {
   EXPECT_GT(scoreFrames, 0) << "the level showed no floating score: the check saw nothing";
 }
 
+// A shipped level as it starts: its bubbles lie as far from the left edge of the screen as from
+// the right (even rows of 11 and odd rows of 10 centred between the walls).
+TEST_P(ScreenShape, TheFieldIsCentredOnTheScreen) {
+  const Shape shape = GetParam();
+  Scenario::Options o = DrawnLevel(shape);
+  o.levelNumber = 17;
+  Scenario s(o);
+  ASSERT_TRUE(s.Settle());
+  Box field;
+  int bubbles = 0;
+  for (const auto& c : s.lastFrame()->commands())
+    if (auto* d = std::get_if<eng::SpriteDraw>(&c); d && d->texture && d->texture->name.rfind("ball_", 0) == 0)
+      field.Add(d->quad), ++bubbles;
+  ASSERT_GT(bubbles, 50) << "no field drawn";
+  EXPECT_NEAR(field.x0, shape.w - field.x1, 1.5f) << "left margin against right margin, pixels";
+}
+
 // A desktop window resized in the middle of a level (the backend sets the new resolution): the
 // camera, the HUD and the backdrop follow at once, whichever shape it takes.
 TEST_P(ScreenShape, AResizedWindowRefitsTheWholeScreen) {

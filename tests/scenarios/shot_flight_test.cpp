@@ -96,17 +96,17 @@ TEST(ShotFlight, AShotAtTheSideWallBouncesToThePairBeyond) {
 }
 
 TEST(ShotFlight, AShotAimedAtABubbleBehindAnotherReachesIt) {
-  // A: red (0, 5). B: green (3, 4), 0.37 beside the line to A: the thin aim line passes it, the
+  // A: red (0, 4). B: green (3, 3), 0.46 beside the line to A: the thin aim line passes it, the
   // flying bubble brushes it and flies on.
   Scenario s(ShotLevel({
-      "9 0 0 2 0 3 0 0 0 0 2",
+      "9 0 0 2 3 0 0 0 0 0 2",
+      "0 0 2 0 0 0 0 0 0 0 0",
       "0 0 0 2 0 0 0 0 0 0 0",
-      "0 0 0 0 2 0 0 0 0 0 0",
-      "0 0 0 0 2 0 0 0 0 0 0",
+      "0 0 0 2 0 0 0 0 0 0 0",
   }));
   ReadyBall(s);
-  Ball* a = s.BallAt(0, 5);
-  Ball* b = s.BallAt(3, 4);
+  Ball* a = s.BallAt(0, 4);
+  Ball* b = s.BallAt(3, 3);
   ASSERT_TRUE(a && b);
   eng::Vec2 aAt = a->position();
   eng::Vec2 bAt = b->position();
@@ -127,8 +127,8 @@ TEST(ShotFlight, AShotAimedAtABubbleBehindAnotherReachesIt) {
 }
 
 TEST(ShotFlight, AShotToTheTopBorderIgnoresBubblesOnTheWayAndSticksInRowZero) {
-  // Straight up at x = 0: (1, 4) is 0.5 beside the path (the aim line passes it, the flying
-  // bubble brushes it); the line ends at the top border over a free cell.
+  // Nearly straight up, at x 0.17: (1, 4) is 0.5 beside the path (the aim line passes it, the
+  // flying bubble brushes it); the line ends at the top border over a free cell.
   Scenario s(ShotLevel({
       "9 0 0 0 2 0 0 0 0 0 2",
       "0 0 0 0 1 0 0 0 0 0 0",
@@ -137,9 +137,10 @@ TEST(ShotFlight, AShotToTheTopBorderIgnoresBubblesOnTheWayAndSticksInRowZero) {
   ASSERT_NE(ready, nullptr);
   eng::Ref<Ball> shot = ready->ref<Ball>();
   eng::Ref<Ball> beside = s.BallAt(1, 4)->ref<Ball>();
-  s.PressAt({0, 5.0f});
+  const eng::Vec2 aim{0.17f, 5.0f};
+  s.PressAt(aim);
   ASSERT_TRUE(s.level().reverseMesh[0]) << "the aim line should end at the top border";
-  s.ReleaseAt({0, 5.0f});
+  s.ReleaseAt(aim);
   ASSERT_TRUE(Resolve(s));
   ASSERT_TRUE(shot);
   ASSERT_TRUE(shot->square);

@@ -92,6 +92,8 @@ int Snap(const FieldModel& model, int target, eng::Vec2 at) {
   std::sort(open.begin(), open.end());
   open.erase(std::unique(open.begin(), open.end()), open.end());
   const auto& cells = model.cells();
+  // As the game: a cell beyond the walls' limits (an odd row's eleventh) takes no shot.
+  auto takes = [&](int i) { return !cells[std::size_t(i)].occupied && std::fabs(cells[std::size_t(i)].pos.x) <= kWallLimit; };
   for (float r = 0.2f; r < 3.f; r += 0.2f) {
     int nearest = -1;
     float nearestDist = std::numeric_limits<float>::max();
@@ -100,11 +102,11 @@ int Snap(const FieldModel& model, int target, eng::Vec2 at) {
         float d = eng::Vec2::Distance(at, cells[std::size_t(i)].pos);
         if (d < nearestDist) nearest = i, nearestDist = d;
       }
-    if (nearest >= 0 && !cells[std::size_t(nearest)].occupied) return nearest;
+    if (nearest >= 0 && takes(nearest)) return nearest;
     int best = -1;
     for (int i : open) {
       const auto& c = cells[std::size_t(i)];
-      if (c.occupied || !CircleTouchesBox(at, r, c.pos, kCellHalfBox)) continue;
+      if (!takes(i) || !CircleTouchesBox(at, r, c.pos, kCellHalfBox)) continue;
       if (best < 0 || c.pos.y >= cells[std::size_t(best)].pos.y) best = i;
     }
     if (best >= 0) return best;
