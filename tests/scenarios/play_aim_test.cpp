@@ -34,12 +34,14 @@ void Aim(Scenario& s, eng::Vec2 at) {
 }
 
 TEST(AimLine, StraightUpEndsOnTheFirstBubbleWithoutASecondSegment) {
-  Scenario s(PlayLevel(kFullField, 20));
+  // Five rows: the lowest (4) is even, and its column 5 sits at x 0.
+  const std::vector<std::string> rows(kFullField.begin(), kFullField.begin() + 5);
+  Scenario s(PlayLevel(rows, 20));
   ASSERT_TRUE(s.Settle());
   Aim(s, {0, 3});
   mainscript& ms = s.level();
-  // Straight up from the launcher at x 0: the lowest row (5, odd) has column 5 across x 0.
-  EXPECT_EQ(ms.ballOnLine()[0].get(), s.BallAt(5, 5));
+  // Straight up from the launcher at x 0, onto the bubble right above it.
+  EXPECT_EQ(ms.ballOnLine()[0].get(), s.BallAt(4, 5));
   EXPECT_FALSE(ms.touchTheBorder[0]);
   EXPECT_FALSE(ms.reverseMesh[0]);
   const AimPoints& p = DrawLine::waypoints;

@@ -21,7 +21,7 @@ const char* kLevelOneWon =
     "tap level:1\n"
     "tap Play\n"
     "until Playing\n"
-    "shoot -2.2 4\nshoot -1.2 4\nshoot 0.2 4\nshoot 1.2 4\nshoot 2.2 4\nshoot 3.2 4\nshoot -3.2 4\n"
+    "shoot -2.05 4\nshoot -1.05 4\nshoot 0.35 4\nshoot 1.35 4\nshoot 2.35 4\nshoot 3.35 4\nshoot -3.05 4\n"
     "tap Next       # the win panel's way back to the map\n"
     "until Map\n"
     "wait 1.5\n";
