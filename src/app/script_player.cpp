@@ -5,10 +5,8 @@
 #include "app/tap_finder.h"
 
 #include "field/creator_ball.h"
-#include "field/level_data.h"
 #include "flow/game_event.h"
 #include "play/bot/play_driver.h"
-#include "play/change_button.h"
 #include "play/mainscript.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -31,11 +29,8 @@ void ScriptPlayer::Install() {
 }
 
 void ScriptPlayer::Press(eng::Vec2 screen, bool countsMove) {
-  screen_ = screen;
-  held_ = 0;
   pressIsShot_ = countsMove;
-  movesBefore_ = LevelData::LimitAmount();
-  eng::Input::PushPointerDown(screen_);
+  gesture_.Press(screen);
   phase_ = Phase::Holding;
 }
 
@@ -62,15 +57,12 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
   switch (c.kind) {
     case K::Aim:
       if (!ReadyForShot(world_)) return WaitForALevel();
-      pressIsSwap_ = false;
       Press(WorldToScreen(world_, c.point), true);
       eng::Log::Debug("Script line {}: frame {} aims at ({}, {})", c.line, world_.time().frameCount + 1, c.point.x, c.point.y);
       return true;
     case K::Swap: {
       if (!ReadyForShot(world_)) return WaitForALevel();
-      const auto* button = world_.FindObjectOfType<ChangeButton>();
-      pressIsSwap_ = true;
-      Press(WorldToScreen(world_, button ? eng::Vec2(button->transform().position()) : eng::Vec2{}), false);
+      Press(SwapButtonOnScreen(world_), false);
       eng::Log::Debug("Script line {}: frame {} presses the swap button", c.line, world_.time().frameCount + 1);
       return true;
     }
@@ -81,20 +73,19 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
           Fail(fmt::format("no button or tap target \"{}\" showed within {} s", c.text, kTapTimeout));
         return false;
       }
-      pressIsSwap_ = false;
       Press(*at, false);
       eng::Log::Debug("Script line {}: frame {} taps \"{}\"", c.line, world_.time().frameCount + 1, c.text);
       return true;
     }
     case K::Drag: {
       const eng::Vec2 size{float(eng::Screen::width()), float(eng::Screen::height())};
-      dragFrom_ = {c.point.x * size.x, c.point.y * size.y};
-      dragTo_ = {c.to.x * size.x, c.to.y * size.y};
-      pressIsSwap_ = false;
-      Press(dragFrom_, false);
-      phase_ = Phase::Dragging;
+      const eng::Vec2 from{c.point.x * size.x, c.point.y * size.y};
+      const eng::Vec2 to{c.to.x * size.x, c.to.y * size.y};
+      pressIsShot_ = false;
+      gesture_.Drag(from, to, kDragFrames);
+      phase_ = Phase::Holding;
       eng::Log::Debug("Script line {}: frame {} drags from ({}, {}) to ({}, {})", c.line, world_.time().frameCount + 1,
-                      dragFrom_.x, dragFrom_.y, dragTo_.x, dragTo_.y);
+                      from.x, from.y, to.x, to.y);
       return true;
     }
     case K::Back:
@@ -163,28 +154,15 @@ void ScriptPlayer::BeforeInput() {
       TryStart(*c);
       return;
     }
-    case Phase::Dragging:
-      // One finger move a frame along the line, then the release where it ends.
-      if (++held_ <= kDragFrames) {
-        screen_ = eng::Vec2::Lerp(dragFrom_, dragTo_, float(held_) / kDragFrames);
-        eng::Input::PushPointerMove(screen_);
-        return;
-      }
-      eng::Input::PushPointerUp(screen_);
-      phase_ = Phase::Released;
-      return;
     case Phase::Holding:
-      if (++held_ < kHoldFrames) return;
-      eng::Input::PushPointerUp(screen_);
-      phase_ = Phase::Released;
+      // Held in place, or one finger move a frame along a drag; then the release.
+      if (gesture_.Step()) phase_ = Phase::Released;
       return;
-    case Phase::Released: {
+    case Phase::Released:
       // The release was read in the previous frame: a launch has spent a move by now.
-      const mainscript* ms = mainscript::Instance();
-      if (pressIsShot_ && (LevelData::LimitAmount() < movesBefore_ || (ms && ms->newBall))) ++shotsFired_;
+      if (pressIsShot_ && gesture_.LaunchedAShot()) ++shotsFired_;
       Advance();
       return;
-    }
     case Phase::Settling:
     case Phase::Done:
       break;

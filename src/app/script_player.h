@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/shot_script.h"
+#include "play/bot/pointer_gesture.h"
 #include "platform/core/math.h"
 
 namespace eng {
@@ -28,8 +29,6 @@ namespace cub {
 class ScriptPlayer {
  public:
   static constexpr float kTapTimeout = 10;
-  /// Frames the pointer is held on a tap or a shot before the release (as the shot driver does).
-  static constexpr int kHoldFrames = 2;
   /// Frames a drag slides over, one finger move each (a quarter second at 60 frames a second).
   static constexpr int kDragFrames = 15;
 
@@ -58,7 +57,7 @@ class ScriptPlayer {
   std::string Unfinished() const;
 
  private:
-  enum class Phase { Next, Waiting, Holding, Dragging, Released, Settling, Done };
+  enum class Phase { Next, Waiting, Holding, Released, Settling, Done };
   const ShotCommand* Current() const { return index_ < commands_.size() ? &commands_[index_] : nullptr; }
   // Starts the current command; false while it cannot be taken yet.
   bool TryStart(const ShotCommand& c);
@@ -75,12 +74,8 @@ class ScriptPlayer {
   std::size_t index_ = 0;
   Phase phase_ = Phase::Next;
   double startedAt_ = 0;  // game time the current command began waiting
-  eng::Vec2 screen_;
-  eng::Vec2 dragFrom_, dragTo_;  // screen pixels
-  int held_ = 0;
-  bool pressIsShot_ = false;
-  bool pressIsSwap_ = false;
-  float movesBefore_ = 0;
+  PointerGesture gesture_;
+  bool pressIsShot_ = false;  // the press is a shot (counted in shotsFired when it launched)
   int shotsFired_ = 0;
   std::uint64_t frames_ = 0;
   std::optional<std::string> pendingShot_;

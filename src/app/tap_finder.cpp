@@ -55,13 +55,6 @@ bool Below(const eng::Object& o, const eng::Object& root) {
 
 }  // namespace
 
-eng::Vec2 WorldToScreen(const eng::World& w, eng::Vec2 p) {
-  const eng::Camera* cam = eng::Camera::main(w);
-  if (!cam) return p;
-  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-  return {s.x, s.y};
-}
-
 std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name, const eng::Object* within) {
   const eng::UiEventSystem* events = world.Service<eng::UiEventSystem>();
   for (eng::Button* b : world.FindObjectsOfType<eng::Button>()) {

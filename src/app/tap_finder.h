@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "play/bot/pointer_gesture.h"  // WorldToScreen
 #include "platform/core/math.h"
 
 namespace eng {
@@ -13,9 +14,6 @@ class World;
 }  // namespace eng
 
 namespace cub {
-
-/// A world point on the screen (pixels, y up) through the main camera; unchanged without one.
-eng::Vec2 WorldToScreen(const eng::World& world, eng::Vec2 point);
 
 /// The screen point (pixels, y up) of the named button or tap target, when a tap there reaches
 /// it now: on the screen, not under another panel, not on a panel still popping open. Null

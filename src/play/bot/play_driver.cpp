@@ -2,17 +2,13 @@
 
 #include "field/ball.h"
 #include "field/creator_ball.h"
-#include "field/level_data.h"
 #include "field/square.h"
 #include "field/wait_for_destroy_component.h"
 #include "flow/game_event.h"
-#include "play/change_button.h"
 #include "play/mainscript.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
 
 namespace cub {
 
@@ -62,24 +58,9 @@ void PlayDriver::Install() {
   world_.AddHook(eng::Phase::Input, [this](float) { BeforeInput(); }, -100);
 }
 
-eng::Vec2 PlayDriver::ToScreen(eng::Vec2 p) const {
-  const eng::Camera* cam = eng::Camera::main(world_);
-  if (!cam) return p;
-  eng::Vec3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-  return {s.x, s.y};
-}
-
 void PlayDriver::Press(const PlayCommand& c) {
   current_ = c;
-  eng::Vec2 at = c.point;
-  if (c.kind == PlayCommand::Kind::Swap) {
-    const auto* button = world_.FindObjectOfType<ChangeButton>();
-    at = button ? eng::Vec2(button->transform().position()) : eng::Vec2{};
-  }
-  screen_ = ToScreen(at);
-  movesBefore_ = LevelData::LimitAmount();
-  held_ = 0;
-  eng::Input::PushPointerDown(screen_);
+  gesture_.Press(c.kind == PlayCommand::Kind::Swap ? SwapButtonOnScreen(world_) : WorldToScreen(world_, c.point));
   phase_ = Phase::Holding;
   if (c.kind == PlayCommand::Kind::Swap)
     eng::Log::Debug("PlayDriver: frame {} presses the swap button", world_.time().frameCount + 1);
@@ -114,16 +95,13 @@ void PlayDriver::BeforeInput() {
       return;
     }
     case Phase::Holding:
-      if (++held_ < kHoldFrames) return;
-      eng::Input::PushPointerUp(screen_);
-      phase_ = Phase::Released;
+      if (gesture_.Step()) phase_ = Phase::Released;
       return;
     case Phase::Released: {
       // The release was read in the previous frame: a launch has spent a move by now.
-      const mainscript* ms = mainscript::Instance();
       if (current_.kind == PlayCommand::Kind::Swap)
         ++swaps_;
-      else if (LevelData::LimitAmount() < movesBefore_ || (ms && ms->newBall))
+      else if (gesture_.LaunchedAShot())
         ++shotsFired_;
       phase_ = Phase::WaitReady;
       return;

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a level the way a player does, from a source of commands: whenever the game accepts a
 // shot it takes the next command and plays it as a press and a release of the pointer (an aim
-// point), or as a press on the swap button. It is done once the status has reached WinProccess
+// point), or as a press on the swap button (PointerGesture). It is done once the status has reached WinProccess
 // or OutOfMoves (or the commands are used up) and the field has settled. Used by the scripted
 // runs (--shots), the bot (--autoplay), the tests and the benchmarks; it feeds eng::Input
 // before each frame's input phase, so it works with any loop that ticks the world.
@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "play/bot/pointer_gesture.h"
 #include "platform/core/math.h"
 
 namespace eng {
@@ -37,9 +38,6 @@ class PlayDriver {
   /// Gives the next command when the game accepts one; nullopt when there are no more.
   using Source = std::function<std::optional<PlayCommand>(eng::World&)>;
 
-  /// Frames the pointer is held before the release: the aim line is computed in each of them,
-  /// so the shot follows a line computed twice at the same point (as when a finger rests).
-  static constexpr int kHoldFrames = 2;
   /// A run never lasts longer than this (simulated frames at 1/60 s: 30 minutes).
   static constexpr std::uint64_t kMaxFrames = 60ull * 60 * 30;
 
@@ -63,15 +61,12 @@ class PlayDriver {
   enum class Phase { WaitReady, Holding, Released, Settling, Done };
   void Press(const PlayCommand& c);
   void Finish();
-  eng::Vec2 ToScreen(eng::Vec2 world) const;
 
   eng::World& world_;
   Source source_;
   Phase phase_ = Phase::WaitReady;
   PlayCommand current_;
-  eng::Vec2 screen_;
-  int held_ = 0;
-  float movesBefore_ = 0;
+  PointerGesture gesture_;
   int shotsFired_ = 0;
   int swaps_ = 0;
   std::uint64_t frames_ = 0;
