@@ -77,7 +77,7 @@ class RunReportCli : public ::testing::Test {
 
 TEST_F(RunReportCli, ScriptedRunsPrintTheSameBytesTwice) {
   fs::path shots = dir / "shots.txt";
-  std::ofstream(shots) << "0.3 3\n-1 4\nswap\n2.5 5\n-3.8 -1\n3.8 0\n0 5.5\n";
+  std::ofstream(shots) << "0.5 3\n-1 4\nswap\n2.5 5\n-3.8 -1\n3.8 0\n0 5.5\n";
   const std::string args = "--headless --level 2 --seed 5 --shots " + shots.string() + " --report";
   std::string a = Run(args, 1);
   std::string b = Run(args, 2);
