@@ -50,7 +50,7 @@ const Case kCases[] = {
      "tap level:1\ntap Play\nuntil Playing\nshoot -2.2 4\nshoot -1.2 4\nshoot 0.2 4\nshoot 1.2 4\n", true, "PreFailed", 4},
     {"AtTheCountedWinPanel",
      "tap level:1\ntap Play\nuntil Playing\n"
-     "shoot -2.2 4\nshoot -1.2 4\nshoot 0.2 4\nshoot 1.2 4\nshoot 2.2 4\nshoot 3.2 4\nshoot -3.2 4\n",
+     "shoot -2.05 4\nshoot -1.05 4\nshoot 0.35 4\nshoot 1.35 4\nshoot 2.35 4\nshoot 3.35 4\nshoot -3.05 4\n",
      false, "WinMenu", 7},
 };
 
