@@ -25,6 +25,7 @@
 #include "platform/core/random.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/device/device.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/headless/recording_render_backend.h"
@@ -86,6 +87,7 @@ Scenario::~Scenario() {
   driver_.reset();
   world_.reset();
   ResetProcess();
+  eng::Device::Reset();
   std::error_code ec;
   if (!overlay_.empty()) std::filesystem::remove_all(overlay_, ec);
 }
@@ -99,6 +101,8 @@ void Scenario::Start(const Options& o) {
   eng::Random::Seed(o.seed);
   eng::Screen::SetResolution(o.screenWidth, o.screenHeight);
   eng::Assets::SetRoots({overlay_});
+  // The save file and the device files live in the scenario's own folder, not the user's.
+  eng::Device::SetDataFolder(overlay_ / "data");
   eng::Settings::Open(overlay_ / "settings.json");
   eng::Settings::SetInt("OpenLevel", o.levelNumber);
   eng::Settings::SetInt("Sound", 1);
