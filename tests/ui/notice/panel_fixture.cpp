@@ -47,6 +47,7 @@ MapPanels::MapPanels(eng::SystemLanguage language) : language_(language) {
          ("cubrescue-panels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
+  eng::Device::SetDataFolder(dir_);  // the save file too: never the user's own data folder
   eng::Random::Seed(1);
   eng::Screen::SetResolution(540, 960);
   eng::Settings::Open(dir_ / "settings.json");
