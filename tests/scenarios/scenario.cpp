@@ -104,6 +104,7 @@ void Scenario::Start(const Options& o) {
   // The save file and the device files live in the scenario's own folder, not the user's.
   eng::Device::SetDataFolder(overlay_ / "data");
   eng::Settings::Open(overlay_ / "settings.json");
+  eng::Device::SetDataFolder(overlay_);  // the save file too: never the user's own data folder
   eng::Settings::SetInt("OpenLevel", o.levelNumber);
   eng::Settings::SetInt("Sound", 1);
 
