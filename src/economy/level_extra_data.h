@@ -4,9 +4,11 @@
 // GetData(level) grows the list up to that level; Save() replaces the file atomically, keeping
 // the previous one as "save.json.bak". Disabling the keeper (the application's exit) saves.
 //
-// A save file that cannot be read is never overwritten: it is set aside as
+// A damaged save file (not JSON, not ours, too large) is never overwritten: it is set aside as
 // "save.json.corrupt-<n>" with one log line, and the game goes on with the last good copy
-// ("save.json.bak") when that one reads, else with no records.
+// ("save.json.bak") when that one reads, else with no records. A file the system will not let
+// us read (permissions, an I/O error) may be fine once the error has passed: it stays where it
+// is, untouched, and this run plays with no records and saves nothing (one warning).
 #include <filesystem>
 #include <vector>
 
@@ -23,7 +25,8 @@ class LevelExtraData : public MonoSington<LevelExtraData> {
   void Init() override;
   /// Record `level` (1 or more), appending fresh records until the list has that many.
   DataLevel& GetData(int level);
-  /// Writes every record to the file, replacing it. False (with a log line) when it could not.
+  /// Writes every record to the file, replacing it. False (with a log line) when it could not,
+  /// and false without one in a run whose file could not be read.
   bool Save();
   /// The records as held now.
   const std::vector<DataLevel>& levels() const { return levels_; }
@@ -36,6 +39,8 @@ class LevelExtraData : public MonoSington<LevelExtraData> {
   bool loaded_ = false;
   // A damaged file that could not be set aside stays where it is, unwritten.
   bool keepFile_ = false;
+  // The file could not be read this run: Save() writes nothing.
+  bool readOnly_ = false;
 };
 
 }  // namespace cub

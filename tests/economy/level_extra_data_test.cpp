@@ -109,6 +109,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveFile,
                                            Damage{"Folder", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Files the system will not let us read, made so that root cannot read them either: a link to
+// /proc/self/mem (reading it at offset 0 fails with an I/O error) and a link to itself (a loop).
+struct OutOfReach {
+  const char* name;
+  const char* target;  // what save.json links to; empty: to itself
+};
+
+class UnreadableSaveFile : public SaveFileTest, public ::testing::WithParamInterface<OutOfReach> {};
+
+TEST_P(UnreadableSaveFile, IsLeftAsItIsAndThisRunPlaysWithoutRecordsAndSavesNothing) {
+  // A good copy from earlier runs, as a real player's folder has.
+  Write(folder / "save.json.bak", R"({"levels":[{"highestScore":700,"gift":false}]})");
+  const fs::path target = *GetParam().target ? fs::path(GetParam().target) : file();
+  fs::create_symlink(target, file());
+  eng::LogCapture log;
+  auto warnings = [&] {
+    std::size_t n = 0;
+    for (const auto& l : log.lines()) n += l.level != eng::LogLevel::Debug;
+    return n;
+  };
+  EXPECT_TRUE(Keeper().levels().empty());
+  EXPECT_EQ(warnings(), 1u) << "one warning at the start";
+  EXPECT_TRUE(log.Contains("save.json cannot be read")) << log.lines().front().text;
+  EXPECT_TRUE(log.Contains("leaving the file as it is"));
+
+  // The run plays on with fresh records; saving writes nothing and says nothing more.
+  Keeper().GetData(1).gift = false;
+  EXPECT_FALSE(Keeper().Save());
+  World().Shutdown();  // the exit saves too
+  world.reset();
+  EXPECT_EQ(warnings(), 1u) << "no more lines after the first";
+  EXPECT_TRUE(fs::is_symlink(file())) << "not renamed away, not replaced";
+  EXPECT_EQ(fs::read_symlink(file()), target);
+  EXPECT_FALSE(fs::exists(folder / "save.json.corrupt-1"));
+  EXPECT_EQ(Read(folder / "save.json.bak"), R"({"levels":[{"highestScore":700,"gift":false}]})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSaveFile,
+                         ::testing::Values(OutOfReach{"IoError", "/proc/self/mem"}, OutOfReach{"LinkLoop", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged file is set aside; when its last good copy cannot be read now, the run saves
+// nothing, so the next save does not replace that copy, which may read again later.
+TEST_F(SaveFileTest, ADamagedFileWhoseLastGoodCopyCannotBeReadSavesNothing) {
+  Write(file(), R"({"levels":[{"high)");
+  fs::create_symlink("/proc/self/mem", folder / "save.json.bak");
+  eng::LogCapture log;
+  EXPECT_TRUE(Keeper().levels().empty());
+  EXPECT_TRUE(log.Contains("its last good copy save.json.bak cannot be read")) << log.lines().front().text;
+  EXPECT_TRUE(fs::exists(folder / "save.json.corrupt-1"));
+  EXPECT_FALSE(Keeper().Save());
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_TRUE(fs::is_symlink(folder / "save.json.bak"));
+}
+
 TEST_F(SaveFileTest, ADamagedFileFallsBackToTheLastGoodCopy) {
   // Each save keeps the file it replaces as save.json.bak.
   Keeper().GetData(2).highestScore = 900;
