@@ -101,8 +101,6 @@ void Scenario::Start(const Options& o) {
   eng::Random::Seed(o.seed);
   eng::Screen::SetResolution(o.screenWidth, o.screenHeight);
   eng::Assets::SetRoots({overlay_});
-  // The save file and the device files live in the scenario's own folder, not the user's.
-  eng::Device::SetDataFolder(overlay_ / "data");
   eng::Settings::Open(overlay_ / "settings.json");
   eng::Device::SetDataFolder(overlay_);  // the save file too: never the user's own data folder
   eng::Settings::SetInt("OpenLevel", o.levelNumber);
