@@ -4,12 +4,13 @@ namespace cub {
 
 std::vector<PanelMove> PanelPolicy(const PanelPolicyInput& in) {
   const bool buy = in.buyMoves && in.gems >= in.failedCost;
-  return {
+  const std::string_view offer = in.askVideoForMoves ? "FreeMoves" : buy ? "BuyMoves" : "Close";
+  std::vector<PanelMove> moves{
       {std::nullopt, "AdClose", 0.2f},
       {UiTag::NoticeLittle, "OK"},
       {UiTag::Notice, "OK"},
       {UiTag::Tutorial, "Click"},
-      {UiTag::PreFailedBanner, buy ? "BuyMoves" : "Close", 1.0f},
+      {UiTag::PreFailedBanner, offer, 1.0f},
       {UiTag::MenuFailed, "Continue", 1.0f},
       {UiTag::MenuWin, "Next", 2.0f},
       {UiTag::MenuRetry, "Quit"},
@@ -18,8 +19,11 @@ std::vector<PanelMove> PanelPolicy(const PanelPolicyInput& in) {
       {UiTag::BoostShop, "Close"},
       {UiTag::LuckPlate, "Close"},
       {UiTag::Setting, "Close"},
-      {UiTag::PlayMenu, "Play", 0.5f},
   };
+  // A gift box already opened is not there to tap: the row is passed over for "Play".
+  if (in.askVideoForGift) moves.push_back({UiTag::PlayMenu, "gift", 0.5f});
+  if (!in.waitForGift) moves.push_back({UiTag::PlayMenu, "Play", 0.5f});
+  return moves;
 }
 
 }  // namespace cub

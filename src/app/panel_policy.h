@@ -4,9 +4,11 @@
 // wins. Notices and an ad's close button come first (they sit in front of everything).
 //
 //   win panel          "Next"      back to the map
-//   continue offer     "BuyMoves"  with --buy-moves and gems enough, else "Close" (declines)
+//   continue offer     "FreeMoves" once a level in a run with --ads (a video, or the no-video
+//                      notice), then "BuyMoves" with --buy-moves and gems enough, else "Close"
 //   failure panel      "Continue"  back to the map
-//   level start panel  "Play"      (with no life left the run ends instead)
+//   level start panel  "gift"      once per panel in a run with --ads (a video opens it), then
+//                      "Play"      (with no life left the run ends instead)
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,9 @@ struct PanelPolicyInput {
   bool buyMoves = false;  // --buy-moves
   int gems = 0;
   int failedCost = 0;     // gems the extra moves cost
+  bool askVideoForMoves = false;  // the continue offer's video has not been asked for yet
+  bool askVideoForGift = false;   // the start panel's gift has not been asked for yet
+  bool waitForGift = false;       // the gift is opening: "Play" waits (leaving would stop it)
 };
 
 /// The rows, in the order they are tried.

@@ -49,6 +49,8 @@ std::string RunReportJson(const RunReport& r) {
       one["score"] = l.score;
       one["stars"] = l.stars;
       one["movesLeft"] = l.movesLeft;
+      one["videoMoves"] = l.videoMoves;
+      one["boughtMoves"] = l.boughtMoves;
       levels.push_back(std::move(one));
     }
     j["levels"] = std::move(levels);

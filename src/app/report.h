@@ -24,6 +24,8 @@ struct LevelReport {
   int score = 0;
   int stars = 0;
   int movesLeft = 0;
+  int videoMoves = 0;   // moves the continue offer gave for watched videos
+  int boughtMoves = 0;  // moves it gave for gems
 };
 
 struct RunReport {

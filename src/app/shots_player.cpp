@@ -45,7 +45,7 @@ PlayDriver::Source BotSource(const AppOptions& options) {
 void AddWholeGameRun(RunReport& r, const WholeGameBot& bot) {
   int furthest = 0;
   for (const WholeGameBot::LevelResult& l : bot.levels()) {
-    r.levels.push_back({l.level, l.outcome, l.score, l.stars, l.movesLeft});
+    r.levels.push_back({l.level, l.outcome, l.score, l.stars, l.movesLeft, l.videoMoves, l.boughtMoves});
     furthest = std::max(furthest, l.level);
   }
   for (int level = 1; level <= furthest; ++level) r.storedStars.push_back(keys::LevelStarsCount(level).Get());
@@ -85,7 +85,7 @@ bool StartScriptedPlay(eng::World& world, const AppOptions& options, std::functi
   if (options.autoplay && !options.level) {
     // From the map: the bot plays the whole game, level after level, through the panels.
     TheRun().wholeGame = std::make_unique<WholeGameBot>(
-        world, WholeGameBot::Settings{.levels = options.levels, .buyMoves = options.buyMoves}, BotSource(options));
+        world, WholeGameBot::Settings{.levels = options.levels, .buyMoves = options.buyMoves, .ads = options.ads.has_value()}, BotSource(options));
     TheRun().wholeGame->onFinished = [] { eng::Device::Quit(); };
     TheRun().wholeGame->Install();
     return true;

@@ -79,6 +79,7 @@ void WholeGameBot::FollowLevel() {
     levelOpen_ = true;
     reachedEnd_ = false;
     levels_.push_back({.level = ms->currentLevel});
+    videoAskedForMoves_ = false;
     play_ = std::make_unique<PlayDriver>(world_, levelBot_);
     shotsBefore_ = 0;
   }
@@ -98,6 +99,8 @@ void WholeGameBot::FollowLevel() {
   } else if (status == GameState::Playing && reachedEnd_) {
     // Moves were bought: the level goes on, and a new turn of the level bot plays them.
     reachedEnd_ = false;
+    const int added = int(LevelData::LimitAmount()) - r.movesLeft;
+    (lastOfferAnswer_ == "FreeMoves" ? r.videoMoves : r.boughtMoves) += added;
     r.outcome.clear();
     if (play_ && play_->finished()) {
       shotsBefore_ += play_->shotsFired();
@@ -134,7 +137,12 @@ bool WholeGameBot::StepPointer() {
 
 bool WholeGameBot::ActOnPanels() {
   const UiManager* panels = UiManager::Existing();
-  PanelPolicyInput in{settings_.buyMoves, InitScript::Gems, GoodsSettings::Get().FailedCost};
+  // A video is asked for once a level for moves, and once on each start panel for its gift.
+  const eng::Object* start = panels ? panels->GetUi(UiTag::PlayMenu) : nullptr;
+  if (!start || !start->activeInHierarchy()) videoAskedForGift_ = giftAnswered_ = false;
+  const bool waitForGift = videoAskedForGift_ && !giftAnswered_ && world_.time().time - giftAskedAt_ < kGiftPatience;
+  PanelPolicyInput in{settings_.buyMoves, InitScript::Gems, GoodsSettings::Get().FailedCost,
+                      settings_.ads && !videoAskedForMoves_, settings_.ads && !videoAskedForGift_, waitForGift};
   bool anyShowing = false;
   for (const PanelMove& move : PanelPolicy(in)) {
     const eng::Object* panel = nullptr;
@@ -151,7 +159,8 @@ bool WholeGameBot::ActOnPanels() {
       return true;
     }
     const std::string key = (move.panel ? ToString(*move.panel) : std::string("-")) + "/" + std::string(move.button);
-    const double now = world_.time().time;
+    // Unscaled: game time stands still under an ad, whose close button is looked at too.
+    const double now = world_.time().unscaledTime;
     if (lookingAt_ != key) {
       lookingAt_ = key;
       lookingSince_ = now;
@@ -160,6 +169,15 @@ bool WholeGameBot::ActOnPanels() {
     eng::Log::Debug("WholeGameBot: frame {} taps \"{}\" on {}", world_.time().frameCount + 1, move.button,
                     move.panel ? ToString(*move.panel) : "the screen");
     lookingAt_.clear();
+    if (move.panel == UiTag::PreFailedBanner) {
+      lastOfferAnswer_ = std::string(move.button);
+      if (move.button == "FreeMoves") videoAskedForMoves_ = true;
+    }
+    if (move.panel == UiTag::PlayMenu && move.button == "gift") {
+      videoAskedForGift_ = true;
+      giftAskedAt_ = world_.time().time;
+    }
+    if ((move.panel == UiTag::Notice || move.panel == UiTag::NoticeLittle) && videoAskedForGift_) giftAnswered_ = true;
     Tap(*at);
     StepPointer();
     return true;

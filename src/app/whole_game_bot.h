@@ -33,6 +33,7 @@ class WholeGameBot {
   struct Settings {
     std::optional<int> levels;  // --levels K: levels to play from the map (none: no bound)
     bool buyMoves = false;      // --buy-moves
+    bool ads = false;           // --ads: the bot asks for rewarded videos where a panel offers one
   };
   struct LevelResult {
     int level = 0;
@@ -41,9 +42,14 @@ class WholeGameBot {
     int stars = 0;        // stars won (0 unless won)
     int movesLeft = 0;    // when the level ended (before a win's bonus shots spend them)
     int shotsFired = 0;
+    int videoMoves = 0;   // moves the continue offer gave for watched videos
+    int boughtMoves = 0;  // moves it gave for gems
   };
   /// Frames the pointer is held on a tap (as the script player does).
   static constexpr int kHoldFrames = 2;
+  /// Game seconds the bot waits for the gift's notice before it plays on without it (a video
+  /// closed early opens nothing; ad time does not count, game time stands still under an ad).
+  static constexpr double kGiftPatience = 3;
   /// Seconds a marker may stay off the screen before the bot drags the map towards it.
   static constexpr float kMarkerPatience = 2;
 
@@ -95,6 +101,13 @@ class WholeGameBot {
   bool installed_ = false;
   bool done_ = false;
   std::string endReason_;
+  // Rewarded videos asked for (a run with --ads): once a level on the continue offer, once on
+  // each start panel for its gift.
+  bool videoAskedForMoves_ = false;
+  bool videoAskedForGift_ = false;
+  bool giftAnswered_ = false;  // the gift's notice (prize or no video) was closed
+  double giftAskedAt_ = 0;     // game time of the tap on the gift
+  std::string lastOfferAnswer_;  // the button last tapped on the continue offer
 };
 
 }  // namespace cub

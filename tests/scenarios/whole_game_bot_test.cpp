@@ -124,6 +124,7 @@ TEST_F(WholeGameBot, WithBuyMovesItBuysWhileTheGemsLastThenDeclines) {
   EXPECT_EQ(report["gems"].get<int>(), 0) << "20 gems buy the extra moves twice at 10";
   EXPECT_EQ(StoredInt(Settings(data), "Gems"), 0);
   EXPECT_EQ(report["shotsFired"].get<int>(), 4 + 2 * 5) << "the bought moves were played";
+  EXPECT_EQ(report["levels"][0]["boughtMoves"].get<int>(), 10);
   EXPECT_EQ(report["lives"].get<int>(), 4);
 }
 
