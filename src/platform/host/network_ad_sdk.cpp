@@ -71,7 +71,10 @@ void NetworkAdSdk::Advance(double seconds) {
       ++it;
       continue;
     }
-    const auto [kind, placement] = it->first;
+    // Named copies: a lambda cannot capture a structured binding before C++20 in every compiler
+    // the game builds with (the browser's clang refuses it).
+    const auto kind = it->first.first;
+    const auto placement = it->first.second;
     it = loading_.erase(it);
     const AdFillMode mode = settings_.mode;
     if (mode != AdFillMode::NoFill && mode != AdFillMode::Fail) {
