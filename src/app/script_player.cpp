@@ -36,7 +36,7 @@ void ScriptPlayer::Press(eng::Vec2 screen, bool countsMove) {
 
 void ScriptPlayer::Advance() {
   ++index_;
-  startedAt_ = world_.time().time;
+  startedAt_ = world_.time().unscaledTime;
   phase_ = Phase::Next;
 }
 
@@ -69,7 +69,7 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
     case K::Tap: {
       auto at = FindTapPoint(world_, c.text);
       if (!at) {
-        if (world_.time().time - startedAt_ >= kTapTimeout)
+        if (world_.time().unscaledTime - startedAt_ >= kTapTimeout)
           Fail(fmt::format("no button or tap target \"{}\" showed within {} s", c.text, kTapTimeout));
         return false;
       }
@@ -93,7 +93,7 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       Advance();
       return true;
     case K::Wait:
-      if (world_.time().time - startedAt_ < double(c.seconds)) return false;
+      if (world_.time().unscaledTime - startedAt_ < double(c.seconds)) return false;
       Advance();
       return true;
     case K::Until:
@@ -115,7 +115,7 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
 bool ScriptPlayer::WaitForALevel() {
   // A shot waits through a level's turns for as long as they take; with no level at all (the
   // map, after the level ended) it gives up as a tap does.
-  if (!mainscript::Instance() && world_.time().time - startedAt_ >= kTapTimeout)
+  if (!mainscript::Instance() && world_.time().unscaledTime - startedAt_ >= kTapTimeout)
     Fail(fmt::format("no level to shoot in within {} s", kTapTimeout));
   return false;
 }
@@ -149,7 +149,7 @@ void ScriptPlayer::BeforeInput() {
       }
       if (phase_ == Phase::Next) {
         phase_ = Phase::Waiting;
-        startedAt_ = world_.time().time;
+        startedAt_ = world_.time().unscaledTime;
       }
       TryStart(*c);
       return;

@@ -73,7 +73,7 @@ class ScriptPlayer {
   bool endsWithLevel_;
   std::size_t index_ = 0;
   Phase phase_ = Phase::Next;
-  double startedAt_ = 0;  // game time the current command began waiting
+  double startedAt_ = 0;  // when the current command began waiting (unscaled: waits run on while paused)
   PointerGesture gesture_;
   bool pressIsShot_ = false;  // the press is a shot (counted in shotsFired when it launched)
   int shotsFired_ = 0;

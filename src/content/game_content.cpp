@@ -4,6 +4,7 @@
 #include "content/level_end_scene.h"
 #include "content/level_start_panel.h"
 #include "content/map_scene.h"
+#include "content/menus_content.h"
 #include "content/scenes_loader_template.h"
 #include "content/shop_panels.h"
 #include "content/templates_boosts.h"
@@ -21,6 +22,7 @@ void RegisterGameContent() {
   RegisterEffectTemplates();
   RegisterLauncherContent();
   RegisterBoostContent();
+  RegisterMenusContent();
   RegisterScenesLoaderTemplate();
   RegisterMapScene();
   RegisterLevelEndContent();

@@ -60,7 +60,7 @@ eng::Object& Finish(UiTag tag, const Frame& f) {
   }
   UiBase* base = f.root->GetComponent<UiBase>();
   if (!base) base = &f.root->AddComponent<UiPanel>();
-  if (!base->window) base->window = f.window->ref();
+  if (!base->window && f.window) base->window = f.window->ref();
   if (!base->fade) base->fade = f.root->GetComponent<eng::CanvasGroup>()->ref<eng::CanvasGroup>();
   if (f.close && f.close->onClick.Count() == 0) {
     auto panel = base->ref<UiBase>();
@@ -185,33 +185,52 @@ eng::Object& MenuRetry(eng::World& w) {
 
 // ---- pause and settings ---------------------------------------------------------------------
 
-// A round switch with an "off" slash (hidden) and its caption below.
-void Switch(eng::Object& win, std::string name, std::string offName, std::string_view icon, std::string caption, Vec2 at) {
-  auto& b = panel::RoundButton(win, std::move(name), icon, at, 104);
-  auto& off = panel::Picture(b.object(), std::move(offName), "icon_off", {0, 4}, {70, 70});
+// The row of the pause and settings panels: round buttons on the panel's root, which the panel
+// fans out of its close button (so they start where the close button is).
+constexpr float kRowButton = 92;
+constexpr Vec2 kRowHome{205, 405};  // the close button's place when the panel opens from nowhere
+
+// A round switch with an "off" slash (hidden) and its caption below, moving with it.
+eng::Button& Switch(eng::Object& parent, std::string name, std::string offName, std::string_view icon, std::string caption) {
+  auto& b = panel::RoundButton(parent, std::move(name), icon, kRowHome, kRowButton);
+  auto& off = panel::Picture(b.object(), std::move(offName), "icon_off", {0, 4}, {62, 62});
   off.object().SetActive(false);
-  panel::Label(win, b.object().name() + "Label", std::move(caption), 22, {at.x, at.y - 76}, {150, 34});
+  auto& label = panel::Label(b.object(), "Label", std::move(caption), 22, {0, -68}, {130, 32}, panel::kButtonText);
+  label.object().AddComponent<eng::Outline>().effectColor = eng::Color{0.1f, 0.05f, 0.02f, 0.9f};
+  return b;
+}
+
+eng::Button& RowClose(eng::Object& root, std::string name) {
+  return panel::RoundButton(root, std::move(name), "icon_close", kRowHome, kRowButton);
 }
 
 eng::Object& MenuPause(eng::World& w) {
-  Frame f = panel::BuildFrame(w, "MenuPause", "Pause", {480, 470});
+  Frame f = panel::BuildFrame(w, "MenuPause", "Pause", {440, 380}, false);
   eng::Object& win = *f.window;
-  f.close->object().SetName("closeMenuPause");
-  Switch(win, "SoundOn", "soundOff", "icon_sound", "Sound", {-130, 90});
-  Switch(win, "MusicON", "musicOff", "icon_music", "Music", {0, 90});
-  panel::RoundButton(win, "Map", "icon_map", {130, 90}, 104);
-  panel::Label(win, "MapLabel", "Map", 22, {130, 14}, {150, 34});
-  panel::Button(win, "Retry", "Retry", ButtonStyle::Orange, {-105, -135}, {190, 84});
-  panel::Button(win, "Continue", "Continue", ButtonStyle::Green, {105, -135}, {190, 84});
+  panel::Picture(win, "Bear", "bear", {0, 40}, {150, 150});
+  panel::Label(win, "Hint", "Take a breath!", 26, {0, -60}, {380, 40});
+  panel::Button(win, "Continue", "Continue", ButtonStyle::Green, {0, -130}, {240, 88});
+  Switch(*f.root, "SoundOn", "soundOff", "icon_sound", "Sound");
+  Switch(*f.root, "MusicON", "musicOff", "icon_music", "Music");
+  auto& map = panel::RoundButton(*f.root, "Map", "icon_map", kRowHome, kRowButton);
+  auto& mapLabel = panel::Label(map.object(), "Label", "Map", 22, {0, -68}, {130, 32}, panel::kButtonText);
+  mapLabel.object().AddComponent<eng::Outline>().effectColor = eng::Color{0.1f, 0.05f, 0.02f, 0.9f};
+  // The close button last: over the row, which starts under it.
+  f.close = &RowClose(*f.root, "closeMenuPause");
   return Build(UiTag::MenuPause, f);
 }
 
 eng::Object& MenuSettings(eng::World& w) {
-  Frame f = panel::BuildFrame(w, "MenuSettings", "Settings", {420, 300});
-  eng::Object& win = *f.window;
-  f.close->object().SetName("closeSetting");
-  Switch(win, "soundOn", "soundOff", "icon_sound", "Sound", {-85, 10});
-  Switch(win, "musicOn", "musicOff", "icon_music", "Music", {85, 10});
+  // No window: the switches come out of the map's settings button over the dimmed map.
+  Frame f;
+  f.root = &w.CreateObject("MenuSettings");
+  eng::RectOf(*f.root).Stretch();
+  f.root->AddComponent<eng::CanvasGroup>();
+  auto& backdrop = eng::ui::MakeImage(*f.root, "Backdrop", nullptr, eng::Color{0.05f, 0.04f, 0.12f, 0.45f});
+  eng::RectOf(backdrop.object()).Stretch();  // the map takes no taps while the switches show
+  Switch(*f.root, "soundOn", "soundOff", "icon_sound", "Sound");
+  Switch(*f.root, "musicOn", "musicOff", "icon_music", "Music");
+  f.close = &RowClose(*f.root, "closeSetting");
   return Build(UiTag::Setting, f);
 }
 

@@ -140,12 +140,14 @@ void Scheduler::RunFrameWaits() {
   const auto frame = clock_.frame;
   RunQueue(frameWaits_, [&](const Waiter& w) {
     if (w.frame >= frame) return false;
+    if (w.kind == WaitKind::NextFrame && clock_.frozen) return false;
     if (w.kind == WaitKind::Seconds) return clock_.time >= w.target - 1e-9;
     if (w.kind == WaitKind::SecondsRealtime) return clock_.unscaledTime >= w.target - 1e-9;
     return true;
   });
   RunQueue(conditionWaits_, [&](const Waiter& w) {
     if (w.frame >= frame) return false;
+    if (clock_.frozen) return false;
     return w.state->cancelled ? false : w.ready();
   });
 }
@@ -157,7 +159,7 @@ void Scheduler::RunFixedStepWaits() {
 
 void Scheduler::RunEndOfFrameWaits() {
   const auto frame = clock_.frame;
-  RunQueue(endOfFrameWaits_, [&](const Waiter& w) { return w.frame <= frame; });
+  RunQueue(endOfFrameWaits_, [&](const Waiter& w) { return w.frame <= frame && !clock_.frozen; });
   // Waits registered during this pass belong to the next frame; RunQueue left them queued
   // with frame == current frame, so bump them.
   for (auto& w : endOfFrameWaits_) w.frame = frame + 1;

@@ -4,7 +4,8 @@
 //   co_await Seconds(0.5f);  co_await OtherSequence();
 //   auto ready = Until([&] { return done; });  co_await ready;
 // and is started by a component (Component::StartSequence), which owns it: the sequence stops
-// when the owner's object is destroyed or deactivated.
+// when the owner's object is destroyed or deactivated. While the world's time scale is 0 the
+// frames that pass do not count for its waits: only SecondsRealtime resumes then.
 //
 // g++ 12 may destroy a temporary inside a co_await operand twice (a lambda closure passed to a
 // call in the operand is copied bitwise and both copies are destroyed). So keep non-trivial
@@ -125,6 +126,10 @@ class Scheduler {
   struct Clock {
     double time = 0, unscaledTime = 0;
     std::uint64_t frame = 0, fixedSteps = 0;
+    // Game time stands still (time scale 0): next-frame, end-of-frame and condition waits hold
+    // too, so a frozen level's sequences go on exactly where they stopped. Only unscaled
+    // seconds (SecondsRealtime) run on.
+    bool frozen = false;
   };
   Clock& clock() { return clock_; }
 

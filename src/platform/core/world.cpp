@@ -263,6 +263,7 @@ void World::SyncClock() {
   c.unscaledTime = time_.unscaledTime;
   c.frame = time_.frameCount;
   c.fixedSteps = time_.fixedStepCount;
+  c.frozen = time_.timeScale == 0;
 }
 
 void World::RunFixedStep() {

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "field/ball.h"
+#include "flow/game_event.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/process_state.h"
 #include "platform/core/world.h"
+#include "platform/render/button.h"
+#include "ui/menus/ui_pause.h"
 
 namespace cub {
 namespace {
@@ -22,6 +25,26 @@ void UiGameMain::Awake() {
     return;
   }
   instance_ = ref<UiGameMain>();
+}
+
+void UiGameMain::Start() {
+  eng::Object* button = pause.get();
+  eng::Button* b = button ? button->GetComponent<eng::Button>() : nullptr;
+  if (!b) return;
+  auto self = ref<UiGameMain>();
+  b->onClick.Subscribe(self, [self] {
+    if (UiGameMain* s = self.get()) s->Pause();
+  });
+}
+
+void UiGameMain::Pause() {
+  const GameState s = GameEvent::GameStatus();
+  if (s != GameState::Playing && s != GameState::BlockedGame) return;
+  if (!UiPause::OpenUi(pause.get())) {
+    eng::Log::Warning("UiGameMain: the pause panel cannot be opened");
+    return;
+  }
+  GameEvent::SetGameStatus(GameState::Pause);
 }
 
 void UiGameMain::OnEnable() {

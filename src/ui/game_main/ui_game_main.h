@@ -31,6 +31,11 @@ class UiGameMain : public eng::Component {
   /// The pause button (the pause panel opens from its place).
   eng::Ref<eng::Object> pause;
 
+  /// The pause button: opens the pause panel from the button's place and sets the status Pause.
+  /// Only while the player is in play (Playing, or a shot resolving); elsewhere (banners, the
+  /// level's end, a panel already open) it does nothing.
+  void Pause();
+
   /// Registers a power owned by `owner` (a second registration of the same power is ignored).
   void AddIPower(eng::Component& owner, IPowerBall& power);
   /// Takes back every other registered power that is on the launcher bubble, then puts this
@@ -48,6 +53,8 @@ class UiGameMain : public eng::Component {
 
   /// Becomes Instance (a second screen in the scene destroys its own object).
   void Awake() override;
+  /// Binds the pause button.
+  void Start() override;
   /// Listens to the bubbles' bursts while enabled.
   void OnEnable() override;
   void OnDisable() override;

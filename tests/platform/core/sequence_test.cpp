@@ -181,3 +181,71 @@ TEST(Sequence, ASequenceThatDestroysItsOwnObjectStopsAtItsNextWait) {
 }
 
 }  // namespace
+
+namespace {
+
+Co CountsFrames(int* frames, bool* condition, int* conditionsSeen) {
+  for (int i = 0; i < 3; ++i) {
+    co_await eng::NextFrame();
+    ++*frames;
+  }
+  auto ready = eng::Until([condition] { return *condition; });
+  co_await ready;
+  ++*conditionsSeen;
+}
+
+Co WaitsEndOfFrame(int* ends) {
+  co_await eng::EndOfFrame();
+  ++*ends;
+}
+
+Co WaitsRealSeconds(bool* done) {
+  co_await eng::SecondsRealtime(0.1f);
+  *done = true;
+}
+
+}  // namespace
+
+// A stopped time scale freezes a world's play: no physics step and no game time pass, and the
+// sequences' next-frame, condition and end-of-frame waits hold too, so they resume exactly where
+// they stopped; unscaled seconds run on, and a stopped scale counts for nothing once it is back.
+TEST(Sequence, AStoppedTimeScaleHoldsEveryWaitButUnscaledSeconds) {
+  World world;
+  auto& host = world.CreateObject("H").AddComponent<Host>();
+  int steps = 0;
+  world.AddHook(eng::Phase::PhysicsStep, [&](float) { ++steps; });
+  int frames = 0, conditions = 0, ends = 0;
+  bool condition = false, realDone = false;
+  host.StartSequence(CountsFrames(&frames, &condition, &conditions));
+  world.Tick(1.f / 60);
+  EXPECT_EQ(frames, 1);
+
+  world.time().timeScale = 0;
+  host.StartSequence(WaitsRealSeconds(&realDone));
+  const double gameTime = world.time().time;
+  const int stepsBefore = steps;
+  for (int i = 0; i < 30; ++i) world.Tick(1.f / 60);
+  EXPECT_EQ(frames, 1) << "next-frame waits hold";
+  EXPECT_EQ(world.time().time, gameTime);
+  EXPECT_EQ(steps, stepsBefore) << "no physics step";
+  EXPECT_TRUE(realDone) << "unscaled seconds run on";
+
+  world.time().timeScale = 1;
+  for (int i = 0; i < 2; ++i) world.Tick(1.f / 60);
+  EXPECT_EQ(frames, 3);
+  world.time().timeScale = 0;
+  condition = true;
+  for (int i = 0; i < 5; ++i) world.Tick(1.f / 60);
+  EXPECT_EQ(conditions, 0) << "condition waits hold";
+  world.time().timeScale = 1;
+  world.Tick(1.f / 60);
+  EXPECT_EQ(conditions, 1);
+  world.time().timeScale = 0;
+  world.Tick(1.f / 60);
+  host.StartSequence(WaitsEndOfFrame(&ends));
+  world.Tick(1.f / 60);
+  EXPECT_EQ(ends, 0) << "end-of-frame waits hold";
+  world.time().timeScale = 1;
+  world.Tick(1.f / 60);
+  EXPECT_EQ(ends, 1);
+}

@@ -1,0 +1,117 @@
+#include "ui/menus/sound_switch_panel.h"
+
+#include <cmath>
+
+#include "economy/stored_keys.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/object.h"
+#include "platform/core/tween.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/rect_transform.h"
+#include "platform/render/screen.h"
+#include "platform/storage/settings.h"
+#include "presentation/sound_base.h"
+
+namespace cub {
+namespace {
+
+bool Shown(const eng::Ref<eng::Object>& mark) {
+  const eng::Object* o = mark.get();
+  return o && o->activeSelf();
+}
+
+void Show(const eng::Ref<eng::Object>& mark, bool shown) {
+  if (eng::Object* o = mark.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void SoundSwitchPanel::ApplySound(eng::World& w, int sound) {
+  if (SoundBase* player = SoundBase::Instance())
+    if (eng::AudioSource* source = player->source.get()) source->volume = sound != 0 ? 1.f : 0.f;
+  eng::AudioSystem::Of(w).mixer().SetFloat("soundVolume", sound != 0 ? kSoundOnDecibels : kSoundOffDecibels);
+}
+
+void SoundSwitchPanel::ApplyMusic(eng::World& w, float music) {
+  if (eng::Object* o = w.Find("Music"))
+    if (auto* source = o->GetComponent<eng::AudioSource>()) source->volume = music;
+}
+
+void SoundSwitchPanel::SoundOff() {
+  PlaySoundButton();
+  const int sound = Shown(soundOff) ? 1 : 0;
+  Show(soundOff, sound == 0);
+  keys::Sound.Set(sound);
+  eng::Settings::Save();
+  ApplySound(world(), sound);
+}
+
+void SoundSwitchPanel::MusicOff() {
+  PlaySoundButton();
+  const float music = Shown(musicOff) ? 1.f : 0.f;
+  Show(musicOff, music == 0);
+  keys::Music.Set(music);
+  eng::Settings::Save();
+  ApplyMusic(world(), music);
+}
+
+void SoundSwitchPanel::SoundInit() { Show(soundOff, keys::Sound.Get() == 0); }
+void SoundSwitchPanel::MusicInit() { Show(musicOff, keys::Music.Get() == 0); }
+
+eng::Vec3 SoundSwitchPanel::PanelPointOf(const eng::Object& widget) const {
+  // Through the screen: the widget may sit on another canvas (the game's bar) or in the world
+  // (a map button), and this panel's canvas may not be laid out yet in the frame it opens.
+  eng::Vec3 world = widget.transform().position();
+  if (const auto* rt = widget.GetComponent<eng::RectTransform>()) {
+    rt->Sync();
+    const eng::Rect r = rt->rect();
+    world = widget.transform().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
+  }
+  eng::Vec2 screen{world.x, world.y};  // screen canvases are laid out in screen pixels
+  const eng::Canvas* from = widget.GetComponentInParent<eng::Canvas>();
+  if (!from || !from->rootCanvas().isScreenSpace())
+    if (const eng::Camera* cam = eng::Camera::main(widget.world())) {
+      const eng::Vec3 s = cam->WorldToScreenPoint(world);
+      screen = {s.x, s.y};
+    }
+  const eng::Canvas* own = object().GetComponentInParent<eng::Canvas>();
+  const float scale = own ? own->scaleFactor() : 1.f;
+  const eng::Vec2 centre{float(eng::Screen::width()) / 2, float(eng::Screen::height()) / 2};
+  return {(screen.x - centre.x) / scale, (screen.y - centre.y) / scale, 0};
+}
+
+void SoundSwitchPanel::FanOut(eng::Object& close, eng::Vec3 at, const std::vector<eng::Object*>& row, float spacing) {
+  close.transform().SetLocalPosition(at);
+  // Towards the right unless the last button would leave the panel's rectangle.
+  float direction = 1;
+  if (const auto* rt = object().GetComponent<eng::RectTransform>()) {
+    const eng::Rect r = rt->rect();
+    const float reach = spacing * float(row.size());
+    if (at.x + reach > r.x + r.w && at.x - reach >= r.x) direction = -1;
+  }
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    eng::Object& b = *row[i];
+    eng::tween::Kill(b);
+    b.transform().SetLocalPosition(at);
+    const eng::Vec3 to{at.x + direction * spacing * float(i + 1), at.y, at.z};
+    eng::tween::LocalMove(b, to, kFanSeconds).SetUpdate(true);
+  }
+}
+
+void SoundSwitchPanel::Fold(const std::vector<eng::Object*>& row, eng::Vec3 to, std::function<void()> then) {
+  if (row.empty() || !object().activeInHierarchy()) {
+    if (then) then();
+    return;
+  }
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    eng::Object& b = *row[i];
+    eng::tween::Kill(b);
+    auto& t = eng::tween::LocalMove(b, to, kFanSeconds).SetUpdate(true);
+    if (i + 1 == row.size()) t.OnComplete(std::move(then));
+  }
+}
+
+}  // namespace cub

@@ -1,0 +1,57 @@
+#pragma once
+// What the pause panel and the map's settings panel share: the sound and music switches and the
+// row of round buttons that fans out of the close button and folds back into it.
+//
+// The switches: SoundOff() turns the sound effects on when its "off" mark shows and off when it
+// does not; the mark flips, the stored "Sound" becomes 1 or 0 (flushed at once), the sound
+// player's volume follows and the mixer parameter "soundVolume" becomes 1 or -80 dB. MusicOff()
+// does the same for the music: the source on the object named "Music" and the stored "Music"
+// (1.0 or 0.0). SoundInit()/MusicInit() show the marks for the stored values.
+//
+// The row: FanOut() places the close button at a point of the panel, starts every button of the
+// row there and moves the n-th (from 1) to n x spacing beside it in kFanSeconds; the row goes
+// to the right unless that leaves the panel, then to the left. Fold() moves them back and runs
+// its continuation when the last one arrives. Both run on unscaled time (play may be frozen).
+#include <functional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "ui/ui_base.h"
+
+namespace eng {
+class Object;
+}
+
+namespace cub {
+
+class SoundSwitchPanel : public UiBase {
+ public:
+  static constexpr float kFanSeconds = 0.2f;
+  static constexpr float kSoundOnDecibels = 1;
+  static constexpr float kSoundOffDecibels = -80;
+
+  /// "Off" marks over the sound and music buttons.
+  eng::Ref<eng::Object> soundOff;
+  eng::Ref<eng::Object> musicOff;
+
+  void SoundOff();
+  void MusicOff();
+  void SoundInit();
+  void MusicInit();
+
+  /// Applies a stored "Sound" value to the sound player and the mixer (also at level start).
+  static void ApplySound(eng::World& w, int sound);
+  /// Applies a stored "Music" value to the source of the object named "Music", if there is one.
+  static void ApplyMusic(eng::World& w, float music);
+
+ protected:
+  /// Places `close` at `at` (panel-local) and fans `row` out from there.
+  void FanOut(eng::Object& close, eng::Vec3 at, const std::vector<eng::Object*>& row, float spacing);
+  /// Moves `row` back to `to`; `then` runs when the last button has arrived (at once without one).
+  void Fold(const std::vector<eng::Object*>& row, eng::Vec3 to, std::function<void()> then);
+  /// A point of another canvas's widget (its middle) in this panel's space, for FanOut.
+  eng::Vec3 PanelPointOf(const eng::Object& widget) const;
+};
+
+}  // namespace cub
