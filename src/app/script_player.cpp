@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "ui/menus/play_freeze.h"
 
 namespace cub {
 
@@ -167,7 +168,8 @@ void ScriptPlayer::BeforeInput() {
     case Phase::Done:
       break;
   }
-  if (phase_ == Phase::Settling && FieldSettled(world_)) Finish();
+  // A script that ends with the game paused ends there: nothing would ever resume it.
+  if (phase_ == Phase::Settling && (FieldSettled(world_) || PlayFreeze::Held(world_))) Finish();
 }
 
 void ScriptPlayer::AfterDraw() {
