@@ -7,13 +7,13 @@
 #include "platform/core/world.h"
 #include "platform/render/text.h"
 #include "presentation/sound_base.h"
+#include "platform/core/object.h"
+#include "ui/menus/ui_setting.h"
 #include "ui/notice/ui_notice.h"
 #include "ui/notice/ui_notice_little.h"
 #include "ui/shops/reward_video.h"
 #include "ui/shops/ui_life_shop.h"
 #include "ui/shops/ui_luck_plate.h"
-#include "ui/ui_manager.h"
-#include "ui/ui_tag.h"
 
 namespace cub {
 namespace {
@@ -31,7 +31,7 @@ void UiMapMain::OpenLuckPlate() {
 
 void UiMapMain::OpenSettings() {
   Click();
-  UiManager::Instance().OpenUi(UiTag::Setting);
+  UiSetting::OpenUi(settingButton.get());
 }
 
 void UiMapMain::OpenLifeShop() {
