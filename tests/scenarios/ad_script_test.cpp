@@ -34,16 +34,19 @@ class AdRun : public ::testing::Test {
     std::ofstream(dir / "script.txt") << script;
     const fs::path logFile = dir / "log.txt";
     const std::string cmd = "env -u DISPLAY -u CUBRESCUE_QUIET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " CUBRESCUE_BINARY
-                            " --headless --frames 4000 " + options + " --assets-dir " + (dir / "assets").string() +
+                            " --headless --report --frames 4000 " + options + " --assets-dir " + (dir / "assets").string() +
                             " --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
-                            " > /dev/null 2> " + logFile.string();
+                            " > " + (dir / "report.json").string() + " 2> " + logFile.string();
     const int rc = std::system(cmd.c_str());
     std::ifstream in(logFile);
     log.assign(std::istreambuf_iterator<char>(in), {});
+    std::ifstream out(dir / "report.json");
+    report.assign(std::istreambuf_iterator<char>(out), {});
     return rc;
   }
   static std::string Tail(const std::string& log) { return log.substr(log.size() > 3000 ? log.size() - 3000 : 0); }
   fs::path dir;
+  std::string report;
 };
 
 class AdScript : public AdRun {
@@ -74,9 +77,12 @@ TEST_F(AdScript, TheScriptClosesTheInterstitialByItsButton) {
 
 TEST_F(AdScript, WithoutTheTapTheAdStaysAndTheGameWaits) {
   std::string log;
-  // The wait never ends while the ad holds game time: the frame budget runs out first.
-  EXPECT_NE(Run("wait 2\nquit\n", log), 0);
-  EXPECT_NE(log.find("script line 1: the run ended before this command was done"), std::string::npos);
+  // The ad holds game time: a script's wait counts the seconds that pass, and after ten of them
+  // the level has not moved on (the level start and the way to the ad take under 5 s of game time).
+  ASSERT_EQ(Run("wait 10\nquit\n", log), 0) << Tail(log);
+  const auto at = report.find("\"simulatedSeconds\":");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_LT(std::stod(report.substr(at + 19)), 5.0) << report;
   EXPECT_NE(log.find("InterstitialAdOpenedEvent"), std::string::npos);
   EXPECT_EQ(log.find("InterstitialAdClosedEvent"), std::string::npos);
 }
