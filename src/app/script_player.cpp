@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "ui/menus/play_freeze.h"
+#include "ui/menus/ui_tutorial.h"
 
 namespace cub {
 
@@ -57,11 +58,13 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
   using K = ShotCommand::Kind;
   switch (c.kind) {
     case K::Aim:
+      if (TapAwayTutorial()) return false;
       if (!ReadyForShot(world_)) return WaitForALevel();
       Press(WorldToScreen(world_, c.point), true);
       eng::Log::Debug("Script line {}: frame {} aims at ({}, {})", c.line, world_.time().frameCount + 1, c.point.x, c.point.y);
       return true;
     case K::Swap: {
+      if (TapAwayTutorial()) return false;
       if (!ReadyForShot(world_)) return WaitForALevel();
       Press(SwapButtonOnScreen(world_), false);
       eng::Log::Debug("Script line {}: frame {} presses the swap button", c.line, world_.time().frameCount + 1);
@@ -98,7 +101,10 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       Advance();
       return true;
     case K::Until:
-      if (GameEvent::GameStatus() != c.status) return false;
+      if (GameEvent::GameStatus() != c.status) {
+        if (c.status != GameState::Tutorial) TapAwayTutorial();
+        return false;
+      }
       Advance();
       return true;
     case K::Screenshot:
@@ -111,6 +117,14 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       return true;
   }
   return false;
+}
+
+bool ScriptPlayer::TapAwayTutorial() {
+  // Level 1's tutorial panel holds play: a command that waits for play reads it and taps on.
+  UiTutorial* tutorial = UiTutorial::Showing();
+  if (!tutorial) return false;
+  tutorial->Click();
+  return true;
 }
 
 bool ScriptPlayer::WaitForALevel() {

@@ -62,6 +62,8 @@ class ScriptPlayer {
   // Starts the current command; false while it cannot be taken yet.
   bool TryStart(const ShotCommand& c);
   bool WaitForALevel();
+  /// Closes level 1's tutorial panel when it shows (true then).
+  bool TapAwayTutorial();
   void Press(eng::Vec2 screen, bool countsMove);
   void Advance();
   void Fail(std::string why);

@@ -5,6 +5,7 @@
 
 #include "content/game_scene.h"
 #include "content/map_buttons.h"
+#include "content/confirmation_menu.h"
 #include "content/map_decoration.h"
 #include "content/map_layout.h"
 #include "content/map_level_selection.h"
@@ -255,6 +256,7 @@ void BuildMenus(eng::World& w) {
   auto menuRef = menu.ref();
   button.onClick.Subscribe(menuRef, [menuRef] { if (auto* m = menuRef.get()) m->SetActive(false); });
   menu.SetActive(false);
+  AddMenuHolder(w, menus, &menu);  // the back key's question
 }
 
 // The goods bar along the top: a heart with the lives count and the time to the next life

@@ -1,10 +1,19 @@
 #include "content/menus_content.h"
 
+#include "content/confirmation_menu.h"
+#include "content/game_scene.h"
+#include "content/panel_look.h"
 #include "content/templates_panels.h"
+#include "platform/core/layers.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "platform/render/button.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/render/rect_transform.h"
 #include "ui/menus/ui_pause.h"
 #include "ui/menus/ui_setting.h"
+#include "ui/menus/ui_tutorial.h"
 #include "ui/ui_tag.h"
 
 namespace cub {
@@ -56,6 +65,29 @@ void InstallSetting(eng::Object& root) {
   OnClick(root, "musicOn", s, &UiSetting::MusicOff);
 }
 
+void InstallTutorial(eng::Object& root) {
+  auto& t = root.AddComponent<UiTutorial>();
+  if (eng::Object* mask = FindIn(root, "Click"))
+    if (auto* image = mask->GetComponent<eng::Image>()) {
+      t.mask = image->ref<eng::Image>();
+      t.guideMask = image->material;
+    }
+  OnClick(root, "Click", t, &UiTutorial::Click);
+}
+
+// The game scene's menu holder: a screen canvas of its own for the back key's question.
+void AddGameMenuHolder(eng::World& w, const GameSceneRefs&) {
+  eng::Object& holder = w.CreateObject("MenuManager");
+  holder.SetLayer(eng::layers::kUI);
+  eng::RectOf(holder);
+  auto& canvas = holder.AddComponent<eng::Canvas>();
+  canvas.referenceResolution = panel::kCanvasReference;
+  canvas.screenMatchMode = eng::ScreenMatchMode::Expand;
+  canvas.sortingOrder = kConfirmationCanvasOrder;
+  canvas.FitToScreen();
+  AddMenuHolder(w, holder);
+}
+
 }  // namespace
 
 void RegisterMenusContent() {
@@ -64,6 +96,8 @@ void RegisterMenusContent() {
   done = true;
   SetPanelComponent(UiTag::MenuPause, InstallPause);
   SetPanelComponent(UiTag::Setting, InstallSetting);
+  SetPanelComponent(UiTag::Tutorial, InstallTutorial);
+  AddGameScenePart("menus", AddGameMenuHolder);
 }
 
 }  // namespace cub

@@ -1,6 +1,7 @@
 #include "content/templates_panels.h"
 
 #include <map>
+#include <memory>
 
 #include "content/panel_look.h"
 #include "economy/counter.h"
@@ -11,7 +12,9 @@
 #include "platform/core/world.h"
 #include "platform/render/button.h"
 #include "platform/render/canvas.h"
+#include "platform/render/graphic.h"
 #include "platform/render/image.h"
+#include "platform/render/material.h"
 #include "platform/render/rect_transform.h"
 #include "platform/render/text.h"
 #include "platform/render/ui_factory.h"
@@ -235,15 +238,28 @@ eng::Object& MenuSettings(eng::World& w) {
 }
 
 eng::Object& Tutorial(eng::World& w) {
-  Frame f = panel::BuildFrame(w, "Tutorial", "", {460, 300}, false);
+  Frame f = panel::BuildFrame(w, "Tutorial", "Boosts", {480, 430}, false);
   eng::Object& win = *f.window;
-  panel::Picture(win, "Boost", "ball_rainbow", {0, 70}, {100, 100});
-  auto& guide = panel::Label(win, "guide", "Rainbow Bubbles can be matched with any colors", 26, {0, -30}, {390, 90});
-  guide.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
-  panel::Label(win, "Hint", "Tap to continue", 20, {0, -110}, {300, 30}, eng::Color::Hex(0x8A6A4A), false);
-  // The whole screen is the button: a tap anywhere goes on.
-  auto& tap = f.root->transform().Find("Backdrop")->object().AddComponent<eng::Button>();
-  tap.object().SetName("Click");
+  // The backdrop is the guide mask (a spotlight opens over the boost buttons) and the button:
+  // a tap anywhere goes on.
+  eng::Object& mask = *FindIn(*f.root, "Backdrop");
+  mask.SetName("Click");
+  mask.GetComponent<eng::Image>()->material = std::make_shared<eng::Material>("UI/GuideMask");
+  mask.AddComponent<eng::Button>();
+  const struct { const char* name; const char* icon; const char* text; } rows[] = {
+      {"Rainbow", "ball_rainbow", "Rainbow Bubbles can be matched with any colors"},
+      {"Aim", "prize_aim", "The Super Guide gives you more precise aiming.Even off wall bounces"},
+      {"Extra", "prize_extra", "Broader-vision can let you see one extra ball in box"}};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 105 - 95.f * float(i);
+    panel::Picture(win, std::string(rows[i].name) + "Icon", rows[i].icon, {-165, y}, {76, 76});
+    auto& guide = panel::Label(win, std::string("guide") + std::to_string(i + 1), rows[i].text, 21, {45, y}, {330, 84});
+    guide.horizontalOverflow = eng::HorizontalWrapMode::Wrap;
+    guide.alignment = eng::TextAnchor::MiddleLeft;
+  }
+  panel::Label(win, "Hint", "Tap to continue", 20, {0, -180}, {300, 30}, eng::Color::Hex(0x8A6A4A), false);
+  // A tap on the card goes through to the mask as well.
+  for (eng::Graphic* g : win.GetComponentsInChildren<eng::Graphic>(true)) g->raycastTarget = false;
   return Build(UiTag::Tutorial, f);
 }
 

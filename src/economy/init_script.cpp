@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/storage/settings.h"
 #include "presentation/sound_base.h"
+#include "ui/menus/extra_operation.h"
 
 namespace cub {
 namespace {
@@ -75,6 +76,8 @@ void InitScript::ApplyVolumes() {
 }
 
 void InitScript::Start() {}
+
+void InitScript::Update() { ExtraOperation::PressEscape(world()); }
 
 void InitScript::OnDisable() {
   keys::RestLifeTimer.Set(RestLifeTimer);

@@ -61,6 +61,8 @@ class InitScript : public eng::Component {
 
   void Awake() override;
   void Start() override;
+  /// The back key, every frame (ExtraOperation::PressEscape).
+  void Update() override;
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;

@@ -22,6 +22,7 @@
 #include "play/boost_variables.h"
 #include "presentation/progress_bar_script.h"
 #include "presentation/sound_base.h"
+#include "ui/menus/extra_operation.h"
 #include "ui/start_animation.h"
 
 namespace cub {
@@ -95,6 +96,7 @@ void mainscript::OnDestroy() {
 
 void mainscript::Update() {
   if (auto* src = object().GetComponent<eng::AudioSource>()) src->volume = noSound ? 0.f : 1.f;
+  ExtraOperation::PressEscape(world());
   if (dropDownTime != 0 && world().time().time > double(dropDownTime)) {
     dropDownTime = 0;
     StartSequence(getBallsForMesh());

@@ -43,6 +43,9 @@ struct Panels {
   Panels& operator=(const Panels&) = delete;
 };
 
+// A level text stored as level 2: level 1 opens the tutorial panel first.
+Scenario::Options NotTheFirstLevel() { return Scenario::Options{.levelNumber = 2}; }
+
 UiPause* PausePanel() {
   UiManager* m = UiManager::Existing();
   eng::Object* o = m ? m->GetUi(UiTag::MenuPause) : nullptr;
@@ -69,7 +72,7 @@ TEST(Pause, HoldsAFlyingBubbleAndTheShotEndsAsWithoutThePause) {
   const eng::Vec2 aim{-2.2f, 4.f};
   std::vector<BurstLog::Entry> plain;
   {
-    Scenario s(level);
+    Scenario s(level, NotTheFirstLevel());
     Panels panels(s);
     BurstLog log(s);
     ASSERT_NE(Shoot(s, ItemColor::BLUE, aim), nullptr);
@@ -77,7 +80,7 @@ TEST(Pause, HoldsAFlyingBubbleAndTheShotEndsAsWithoutThePause) {
     plain = log.entries();
     ASSERT_FALSE(plain.empty()) << "the shot bursts the pair it meets";
   }
-  Scenario s(level);
+  Scenario s(level, NotTheFirstLevel());
   Panels panels(s);
   BurstLog log(s);
   Ball* shot = Shoot(s, ItemColor::BLUE, aim);
@@ -107,7 +110,7 @@ TEST(Pause, HoldsAFlyingBubbleAndTheShotEndsAsWithoutThePause) {
 
 TEST(Pause, HoldsARunningDestruction) {
   // A long blue line: its bubbles burst one physics step after another; the reds stay.
-  Scenario s(ShotLevel({"1 1 1 1 1 1 1 1 0 2 2", "1 1 1 1 1 1 1 0 0 2 2"}));
+  Scenario s(ShotLevel({"1 1 1 1 1 1 1 1 0 2 2", "1 1 1 1 1 1 1 0 0 2 2"}), NotTheFirstLevel());
   Panels panels(s);
   BurstLog log(s);
   ASSERT_NE(Shoot(s, ItemColor::BLUE, {-1.f, 4.f}), nullptr);

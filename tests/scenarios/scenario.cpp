@@ -37,6 +37,7 @@
 #include "platform/render/screen.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "ui/menus/ui_tutorial.h"
 
 namespace cub::test {
 namespace {
@@ -121,6 +122,10 @@ void Scenario::Start(const Options& o) {
   UiManager::Install(*world_);  // the panels, as the program has them
   driver_ = std::make_unique<eng::HeadlessDriver>(*world_, kFrameTime);
   driver_->InstallInput();
+  if (!o.keepTutorial)  // read and tapped away, as a player does, before the frame's input
+    world_->AddHook(eng::Phase::Input, [](float) {
+      if (UiTutorial* tutorial = UiTutorial::Showing()) tutorial->Click();
+    }, -50);
   startTime_ = 0;
   if (!o.loadScene) return;
   RegisterGameContent();

@@ -52,6 +52,7 @@ class Scenario {
     bool startFrames = true;     // run the first frame (scene load) at once
     const char* scene = "game";  // the scene loaded first ("map" for whole-game runs)
     bool draw = false;           // the generated pictures and a recording renderer (lastFrame())
+    bool keepTutorial = false;   // level 1's tutorial panel stays (else tapped away when it shows)
   };
 
   /// A level text: written as Levels/<levelNumber>.txt in an overlay folder.

@@ -22,6 +22,7 @@
 #include "platform/render/text.h"
 #include "presentation/sound_base.h"
 #include "ui/float_text.h"
+#include "ui/menus/ui_tutorial.h"
 
 namespace cub {
 namespace {
@@ -100,11 +101,11 @@ void RegisterListInGame::Moves10Warring() {
 }
 
 void RegisterListInGame::Tutorial() {
-  // Play starts on every level; the level's tutorial card (when it has one) shows over the
-  // field meanwhile and goes with the first shot. (Level 1's tutorial panel, which holds play
-  // until it is closed, is the pause menus' to open here.)
-  GameEvent::SetGameStatus(GameState::Playing);
+  // Play starts on every level but the first, whose tutorial panel holds it until it is closed
+  // (it sets Playing then; without a panel to show, play starts at once). The level's tutorial
+  // card (when it has one) shows over the field meanwhile and goes with the first shot.
   const mainscript* ms = mainscript::Instance();
+  if (!(ms && ms->currentLevel == 1 && UiTutorial::OpenUi())) GameEvent::SetGameStatus(GameState::Playing);
   if (auto* card = tutorialCard.get(); card && ms) card->ShowFor(ms->currentLevel);
 }
 

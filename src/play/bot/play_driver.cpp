@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "ui/menus/ui_tutorial.h"
 
 namespace cub {
 
@@ -84,6 +85,11 @@ void PlayDriver::BeforeInput() {
       if (LevelEnded()) {
         phase_ = Phase::Settling;
         break;
+      }
+      // Level 1's tutorial panel: the bot reads it and taps on.
+      if (UiTutorial* tutorial = UiTutorial::Showing()) {
+        tutorial->Click();
+        return;
       }
       if (!ReadyForShot(world_)) return;
       std::optional<PlayCommand> next = source_ ? source_(world_) : std::nullopt;

@@ -8,12 +8,12 @@
 #include "platform/core/object.h"
 #include "platform/core/tween.h"
 #include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/rect_transform.h"
 #include "platform/render/screen.h"
 #include "platform/storage/settings.h"
 #include "presentation/sound_base.h"
+#include "ui/menus/screen_point.h"
 
 namespace cub {
 namespace {
@@ -62,21 +62,8 @@ void SoundSwitchPanel::SoundInit() { Show(soundOff, keys::Sound.Get() == 0); }
 void SoundSwitchPanel::MusicInit() { Show(musicOff, keys::Music.Get() == 0); }
 
 eng::Vec3 SoundSwitchPanel::PanelPointOf(const eng::Object& widget) const {
-  // Through the screen: the widget may sit on another canvas (the game's bar) or in the world
-  // (a map button), and this panel's canvas may not be laid out yet in the frame it opens.
-  eng::Vec3 world = widget.transform().position();
-  if (const auto* rt = widget.GetComponent<eng::RectTransform>()) {
-    rt->Sync();
-    const eng::Rect r = rt->rect();
-    world = widget.transform().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0});
-  }
-  eng::Vec2 screen{world.x, world.y};  // screen canvases are laid out in screen pixels
-  const eng::Canvas* from = widget.GetComponentInParent<eng::Canvas>();
-  if (!from || !from->rootCanvas().isScreenSpace())
-    if (const eng::Camera* cam = eng::Camera::main(widget.world())) {
-      const eng::Vec3 s = cam->WorldToScreenPoint(world);
-      screen = {s.x, s.y};
-    }
+  // Through the screen: this panel's canvas may not be laid out yet in the frame it opens.
+  const eng::Vec2 screen = ScreenPointOf(widget);
   const eng::Canvas* own = object().GetComponentInParent<eng::Canvas>();
   const float scale = own ? own->scaleFactor() : 1.f;
   const eng::Vec2 centre{float(eng::Screen::width()) / 2, float(eng::Screen::height()) / 2};
