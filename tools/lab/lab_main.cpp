@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "level_lint.h"
 #include "level_plot.h"
 #include "level_stats.h"
+#include "star_thresholds.h"
 #include "run_pool.h"
 
 namespace lab {
@@ -41,10 +43,10 @@ int LabMain(int argc, char** argv) {
   std::optional<std::string> lintDir;
   PoolOptions pool;
   pool.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
-  std::string csv, plot, game = DefaultGame().string();
+  std::string csv, runsCsv, plot, game = DefaultGame().string();
   double minWin = 0.6;
   std::vector<double> skills{1.0};
-  bool quiet = false;
+  bool quiet = false, writeThresholds = false;
   app.add_option("levels", levels, "Level numbers (shipped levels) or level files");
   app.add_option("--lint", lintDir, "Check every level file (*.txt) of DIR (default assets/Levels)")
       ->expected(0, 1)
@@ -57,6 +59,9 @@ int LabMain(int argc, char** argv) {
       ->delimiter(',')
       ->check(CLI::Range(0.0, 1.0));
   app.add_option("--csv", csv, "Also write the table as CSV to FILE");
+  app.add_option("--runs-csv", runsCsv, "Also write every run (seed, won, score, shots, ...) as CSV to FILE");
+  app.add_flag("--write-thresholds", writeThresholds,
+               "Set each level file's STARS from the full bot's won scores: 1 a win, 2 the median, 3 the 90th percentile");
   app.add_option("--plot", plot, "Also draw win rate and star shares along the levels into FILE (PNG)");
   app.add_option("--game", game, "The cubrescue program to run (default: the one beside this program)");
   app.add_option("--min-win-rate", minWin, "Lint: share of runs the bot must win (default 0.6)")->check(CLI::Range(0.0, 1.0));
@@ -81,7 +86,10 @@ int LabMain(int argc, char** argv) {
     return Fail("the game program " + pool.game.string() + " cannot be run (--game PATH)", 2);
 
   // Output files are checked before the runs: a wrong folder would otherwise lose the whole run.
-  for (const std::string* out : {&csv, &plot}) {
+  if (writeThresholds && std::find(skills.begin(), skills.end(), 1.0) == skills.end())
+    return Fail("--write-thresholds takes the full bot's scores: include skill 1 in --skills", 2);
+  if (lint && writeThresholds) return Fail("--lint does not write thresholds", 2);
+  for (const std::string* out : {&csv, &runsCsv, &plot}) {
     if (out->empty()) continue;
     std::error_code ec;
     const fs::path f(*out), parent = f.parent_path().empty() ? fs::path(".") : f.parent_path();
@@ -145,10 +153,20 @@ int LabMain(int argc, char** argv) {
 
   // One table per skill, in the order given; the CSV holds them all, the plot the first.
   std::vector<std::vector<LevelStats>> bySkill;
+  std::ofstream runRows;
+  if (!runsCsv.empty()) {
+    runRows.open(runsCsv);
+    if (!runRows) return Fail("cannot write " + runsCsv);
+  }
+  std::optional<std::vector<std::vector<RunResult>>> fullSkillRuns;
   for (double skill : skills) {
     pool.botSkill = skill;
     auto runs = PlayLevels(files, pool, error);
     if (!runs) return Fail(error);
+    if (runRows.is_open())
+      for (std::size_t i = 0; i < files.size(); ++i)
+        WriteRunsCsv(runRows, files[i].name, skill, (*runs)[i], bySkill.empty() && i == 0);
+    if (skill == 1.0 && !fullSkillRuns) fullSkillRuns = *runs;
     auto& stats = bySkill.emplace_back();
     for (std::size_t i = 0; i < files.size(); ++i) stats.push_back(Summarise(files[i].name, (*runs)[i], skill));
     if (skills.size() > 1) std::cout << fmt::format("{}bot skill {}:\n", bySkill.size() > 1 ? "\n" : "", skill);
@@ -166,7 +184,22 @@ int LabMain(int argc, char** argv) {
     if (!out) return Fail("cannot write " + csv);
   }
   const auto& stats = bySkill.front();
+  if (runRows.is_open() && !runRows.flush()) return Fail("cannot write " + runsCsv);
   if (!plot.empty() && !WritePlot(plot, stats, {}, error)) return Fail("--plot: " + error);
+  if (writeThresholds) {
+    int unchanged = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const auto t = ThresholdsFromRuns((*fullSkillRuns)[i]);
+      if (!t) {
+        std::cerr << fmt::format("cubrescue-lab: {}: no run won, STARS left as they are\n", files[i].name);
+        ++unchanged;
+        continue;
+      }
+      if (!WriteStars(files[i].path, *t, error)) return Fail(error);
+      std::cerr << fmt::format("cubrescue-lab: {}: STARS {}/{}/{}\n", files[i].name, t->one, t->two, t->three);
+    }
+    if (unchanged > 0) return Fail(fmt::format("{} level(s) kept their STARS: no run won", unchanged));
+  }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cerr << fmt::format("cubrescue-lab: {} levels x {} runs x {} skill(s) on {} jobs in {:.1f} s (seeds {} to {})\n",
                            files.size(), pool.runs, skills.size(), pool.jobs, secs, pool.firstSeed, pool.firstSeed + std::uint64_t(pool.runs) - 1);

@@ -131,11 +131,15 @@ std::vector<LintFinding> LintRuns(const std::string& level, const cub::LevelDesc
                                int(desc.limitAmount), 100 * minWinRate)});
   int best = 0;
   for (const auto& r : runs) best = std::max(best, r.score);
+  // Thresholds come from the bot's scores (the third star about its 90th percentile), so the
+  // best of a few runs lies near the third star; one far above it is out of reach.
+  const bool far = double(desc.star3) > kThirdStarReach * double(best);
   if (best < desc.star3)
     out.push_back({level, "third star",
-                   fmt::format("the best of {} runs scored {}, below the third star's {}", runs.size(), best,
+                   fmt::format("the best of {} runs scored {}, {} the third star's {}", runs.size(), best,
+                               far ? fmt::format("less than 1/{} of", kThirdStarReach) : std::string("below"),
                                desc.star3),
-                   true});
+                   !far});
   return out;
 }
 

@@ -8,7 +8,8 @@
 //                (a stone counts as fixed when stones alone hold it to the top row)
 //   moves        the bot at full skill wins at least the given share of the seeded runs
 //   third star   the third star's score is within what the level can score at all (every bubble
-//                and shot popped in one chain); a warning too when no bot run reached it
+//                and shot popped in one chain) and at most kThirdStarReach times the best score of
+//                the bot's runs at full skill; a warning when no run reached it
 // The text rules need no play; "moves" and the warning need bot runs (run_pool.h).
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@
 #include "game_process.h"
 
 namespace lab {
+
+/// How far above the bot's best score (over the lint's runs) the third star may lie.
+inline constexpr double kThirdStarReach = 1.5;
 
 struct LintFinding {
   std::string level;

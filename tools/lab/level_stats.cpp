@@ -67,18 +67,30 @@ void PrintTable(std::ostream& out, const std::vector<LevelStats>& levels) {
   }
 }
 
+namespace {
+// A field with a comma or quote is quoted, its quotes doubled.
+std::string CsvField(const std::string& s) {
+  if (s.find_first_of(",\"\n") == std::string::npos) return s;
+  std::string q = "\"";
+  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+}  // namespace
+
+void WriteRunsCsv(std::ostream& out, const std::string& level, double botSkill, const std::vector<RunResult>& runs,
+                  bool header) {
+  if (header) out << "level,bot_skill,seed,won,status,score,stars,shots,moves_left,cubs_rescued,cubs_total\n";
+  for (const auto& r : runs)
+    out << fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", CsvField(level), botSkill, r.seed, r.won ? 1 : 0,
+                       CsvField(r.status), r.score, r.stars, r.shotsFired, r.movesLeft, r.cubsRescued, r.cubsTotal);
+}
+
 void WriteCsv(std::ostream& out, const std::vector<LevelStats>& levels) {
   out << "level,runs,wins,win_rate,shots_p50,shots_p90,moves_left_p50,moves_left_p90,stars0_share,stars1_share,"
          "stars2_share,stars3_share,cubs_rescued_mean,cubs_total,score_p10,score_p50,score_p90,score_max,difficulty,"
          "bot_skill\n";
   for (const auto& s : levels) {
-    std::string name = s.level;
-    // A field with a comma or quote is quoted, its quotes doubled.
-    if (name.find_first_of(",\"\n") != std::string::npos) {
-      std::string q = "\"";
-      for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-      name = q + "\"";
-    }
+    const std::string name = CsvField(s.level);
     out << fmt::format("{},{},{},{:.4f},{},{},{},{},{:.4f},{:.4f},{:.4f},{:.4f},{:.3f},{},{},{},{},{},{:.2f},{}\n", name,
                        s.runs, s.wins, s.winRate, s.shotsMedian, s.shotsP90, s.movesLeftMedian, s.movesLeftP90,
                        s.starShare[0], s.starShare[1], s.starShare[2], s.starShare[3], s.cubsRescuedMean, s.cubsTotal,

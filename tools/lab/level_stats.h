@@ -36,6 +36,10 @@ LevelStats Summarise(const std::string& level, const std::vector<RunResult>& run
 
 void PrintTable(std::ostream& out, const std::vector<LevelStats>& levels);
 void WriteCsv(std::ostream& out, const std::vector<LevelStats>& levels);
+/// Every run as a CSV row (level, bot_skill, seed, won, status, score, stars, shots, moves_left,
+/// cubs_rescued, cubs_total); the header first when `header`.
+void WriteRunsCsv(std::ostream& out, const std::string& level, double botSkill, const std::vector<RunResult>& runs,
+                  bool header);
 /// Win rate and difficulty of each level at each skill, side by side (one table per skill in,
 /// the levels in the same order in each).
 void PrintSkillSummary(std::ostream& out, const std::vector<std::vector<LevelStats>>& bySkill);

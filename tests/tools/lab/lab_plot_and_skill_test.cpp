@@ -12,6 +12,7 @@
 #include "level_plot.h"
 #include "level_stats.h"
 #include "run_pool.h"
+#include "star_thresholds.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -81,6 +82,37 @@ TEST(BotSkill, ACarelessBotWinsNoMoreOftenOverTheSameSeeds) {
   const int full = wins(1), careless = wins(0.3);
   EXPECT_GE(full, 4) << "the full bot wins this level most of the time";
   EXPECT_LE(careless, full);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StarThresholds, FromTheWonRunsRoundedAndRisingAndWrittenIntoTheStarsLine) {
+  std::vector<lab::RunResult> runs;
+  for (int score : {1000, 1200, 1500, 2000, 2600}) {
+    lab::RunResult r;
+    r.won = true;
+    r.score = score;
+    runs.push_back(r);
+  }
+  runs.push_back({});  // a loss of score 0 counts for nothing
+  const auto t = lab::ThresholdsFromRuns(runs);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->one, 500);    // half the lowest win
+  EXPECT_EQ(t->two, 1500);   // the median win
+  EXPECT_EQ(t->three, 2600); // the 90th percentile
+  EXPECT_FALSE(lab::ThresholdsFromRuns({lab::RunResult{}}));
+  // Equal scores still give rising thresholds.
+  const auto same = lab::ThresholdsFromRuns({runs[0], runs[0]});
+  ASSERT_TRUE(same);
+  EXPECT_LT(same->one, same->two);
+  EXPECT_LT(same->two, same->three);
+
+  std::string error;
+  const std::string crlf = "MODE 2\r\nLIMIT 0/20\r\nSTARS 1/2/3\r\n 1  2\r\n";
+  EXPECT_EQ(*lab::WithStars(crlf, *t, error), "MODE 2\r\nLIMIT 0/20\r\nSTARS 500/1500/2600\r\n 1  2\r\n");
+  EXPECT_FALSE(lab::WithStars("MODE 2\nSTARS2 1/2/3\n", *t, error)) << "STARS2 is not the key line";
 }
 
 }  // namespace

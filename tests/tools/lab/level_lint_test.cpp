@@ -93,7 +93,7 @@ TEST(LevelLint, WalledInCubIsFoundOnlyBehindStonesHeldByStones) {
   EXPECT_TRUE(lab::WalledInCubs(desc, kinds).empty());
 }
 
-TEST(LevelLint, RunRulesNeedWinsAndAReachedThirdStarIsOnlyAWarning) {
+TEST(LevelLint, RunRulesNeedWinsAndAThirdStarNearTheBotsBest) {
   cub::LevelDescription desc;
   desc.limitAmount = 20;
   desc.star3 = 5000;
@@ -108,8 +108,15 @@ TEST(LevelLint, RunRulesNeedWinsAndAReachedThirdStarIsOnlyAWarning) {
   EXPECT_EQ(lost[0].rule, "moves");
   EXPECT_FALSE(lost[0].warning);
   EXPECT_EQ(lost[1].rule, "third star");
-  EXPECT_TRUE(lost[1].warning);
+  EXPECT_FALSE(lost[1].warning) << "5000 is far above the best run's 100: " << lost[1].message;
   EXPECT_TRUE(lab::LintRuns("x", desc, {run(true, 6000), run(true, 100), run(false, 0)}, 0.6).empty());
+  // Just out of the runs' reach (5000 <= 1.5 x 3400) is a warning; beyond it a failure.
+  const auto near = lab::LintRuns("x", desc, {run(true, 3400), run(true, 3000)}, 0.6);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_TRUE(near[0].warning) << near[0].message;
+  const auto beyond = lab::LintRuns("x", desc, {run(true, 3300), run(true, 3000)}, 0.6);
+  ASSERT_EQ(beyond.size(), 1u);
+  EXPECT_FALSE(beyond[0].warning) << beyond[0].message;
 }
 
 TEST(LevelStats, PercentilesSharesAndDifficulty) {
