@@ -16,7 +16,7 @@ using cub::ItemTypes;
 using cub::LevelData;
 using cub::LevelEditorBase;
 
-constexpr int kShippedLevels = 20;
+constexpr int kShippedLevels = 100;
 
 // What a kind shows the player; shells are told apart by what they open into.
 std::string Describe(const ItemKind& k) {

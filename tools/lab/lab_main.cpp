@@ -189,7 +189,7 @@ int LabMain(int argc, char** argv) {
   if (writeThresholds) {
     int unchanged = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
-      const auto t = ThresholdsFromRuns((*fullSkillRuns)[i]);
+      const auto t = ThresholdsFromRuns((*fullSkillRuns)[i], FirstStarFromKinds());
       if (!t) {
         std::cerr << fmt::format("cubrescue-lab: {}: no run won, STARS left as they are\n", files[i].name);
         ++unchanged;

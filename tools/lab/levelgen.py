@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Lays out the shipped levels (assets/Levels/N.txt) from a seeded plan, and fits their move limits.
 
-  tools/lab/levelgen.py layout [--first 1] [--last 100] [--out assets/Levels] [--limit 99]
+  tools/lab/levelgen.py layout [--first 1] [--last 100] [--out assets/Levels] [--limit 99] [--keep]
   tools/lab/levelgen.py fit RUNS.csv [--levels assets/Levels]
 
 `layout` writes the grids, colours, lamps and a placeholder move limit (generous, for measuring)
-and star line. The plan, per level n in chapters of ten:
+and star line; with --keep a level file that exists keeps its LIMIT and STARS lines. The plan, per level n in chapters of ten:
   - colours: 3 (levels 1-2), 4 (3-6), 5 (7-10), then 5 or 6; orange, the sixth, first on 11;
   - every new kind first where its tutorial card is shown: fire 3, shells 4, water 5, stones 6,
     grow 7, triple 8, the sixth colour 11, mystery shells 15, cubs of every colour (orange cubs
@@ -26,7 +26,7 @@ import re
 import sys
 
 COLS, ROWS = 11, 70
-STONE, MYSTERY_SHELL = 8, 25
+STONE, MYSTERY_SHELL, ROTATION = 8, 25, 26
 FIRE, GROW, WATER, TRIPLE = 15, 16, 17, 18
 
 
@@ -46,7 +46,7 @@ def target_difficulty(n):
     """The lab's difficulty figure the move limit aims at: rising along the map, each chapter
     climbing to a peak on its tenth level and falling back on the next chapter's first."""
     ch, pos = chapter(n)
-    base = 9 + 0.36 * n
+    base = 9 + 0.38 * n
     return base + 6.0 * pos / 9.0 - 3.0
 
 
@@ -54,12 +54,12 @@ def plan(n):
     ch, pos = chapter(n)
     p = {}
     p['colours'] = 3 if n <= 2 else 4 if n <= 6 else 5 if n <= 10 else (6 if n == 11 or pos >= 4 or ch >= 4 else 5)
-    p['rows'] = min(17, int(4 + 0.9 * ch + 0.45 * pos + (1 if n > 2 else 0)))
+    p['rows'] = min(13, int(4 + 0.5 * ch + 0.35 * pos + (1 if n > 2 else 0)))
     p['cubs'] = max(1, min(9, int(1.5 + 0.55 * ch + 0.35 * pos)))
     if n == 1:
         p['cubs'] = 2
     # Clumping: the chance a bubble takes a neighbour's colour (big patches are easy).
-    p['clump'] = max(0.34, 0.62 - 0.003 * n - 0.01 * pos)
+    p['clump'] = max(0.45, 0.64 - 0.002 * n - 0.01 * pos)
     p['stones'] = 0 if n < 6 else min(0.09, 0.02 + 0.0007 * n + 0.004 * pos)
     p['shells'] = 0 if n < 4 else min(0.10, 0.02 + 0.0008 * n + 0.004 * pos)
     p['mystery'] = 0 if n < 15 else min(0.05, 0.01 + 0.0004 * n)
@@ -88,6 +88,15 @@ def neighbours_above(r, c):
     return [(rr, cc) for rr, cc in out if cc >= 0 and cc < width(rr)]
 
 
+def around(r, c):
+    """The six neighbours of (r, c) on the offset grid."""
+    if r % 2 == 0:
+        out = [(r, c - 1), (r, c + 1), (r - 1, c - 1), (r - 1, c), (r + 1, c - 1), (r + 1, c)]
+    else:
+        out = [(r, c - 1), (r, c + 1), (r - 1, c), (r - 1, c + 1), (r + 1, c), (r + 1, c + 1)]
+    return [(rr, cc) for rr, cc in out if 0 <= rr < ROWS and 0 <= cc < width(rr)]
+
+
 def width(r):
     return COLS if r % 2 == 0 else COLS - 1
 
@@ -113,8 +122,17 @@ def layout(n, limit):
 
     taken = set()
 
-    def place(code, r0, r1, count, spread=True):
-        pool = [rc for rc in cells(r0, r1) if rc not in taken]
+    cubs_at = []
+
+    def near_cub(r, c, d):
+        return any(abs(r - rr) <= d and abs(c - cc) <= d for rr, cc in cubs_at)
+
+    def in_lane(r, c):
+        # Bounce levels keep their lanes and the space over the roof free of stones and shells.
+        return bounce_roof is not None and (c <= 2 or c >= width(r) - 3 or r < bounce_roof)
+
+    def place(code, r0, r1, count, spread=True, keep_from_cubs=0):
+        pool = [rc for rc in cells(r0, r1) if rc not in taken and not in_lane(*rc) and not near_cub(*rc, keep_from_cubs)]
         rng.shuffle(pool)
         placed = 0
         for r, c in pool:
@@ -138,7 +156,8 @@ def layout(n, limit):
         # over it through the open lanes at both sides.
         roof = max(3, rows // 2)
         bounce_roof = roof
-        for c in range(2, width(roof) - 2):
+        lane = 2 if n == 26 else 3  # the open lanes beside the roof, cells wide
+        for c in range(lane, width(roof) - lane):
             grid[roof][c] = STONE
             taken.add((roof, c))
         pool = [(r, c) for r in range(1, roof) for c in range(3, width(r) - 3)]
@@ -150,17 +169,24 @@ def layout(n, limit):
             grid[r][c] = cub_code(colour)
             taken.add((r, c))
     else:
-        want = p['cubs']
-        for i in range(want):
+        # Never on the bottom rows (a first shot would free it), and with at most one neighbour
+        # of its own colour, so that a cub is won by digging or dropping, not by luck.
+        top, bottom = max(1, int(rows * 0.35)), max(2, rows - 2 - (n >= 20))
+        for i in range(p['cubs']):
             colour = cub_colours[i % len(cub_colours)]
-            pool = [rc for rc in cells(low, rows) if rc not in taken]
+            pool = [rc for rc in cells(top, bottom) if rc not in taken]
             rng.shuffle(pool)
             for r, c in pool:
                 if any(abs(r - rr) <= 1 and abs(c - cc) <= 1 for rr, cc in taken):
                     continue
                 grid[r][c] = cub_code(colour)
                 taken.add((r, c))
+                same = [(rr, cc) for rr, cc in around(r, c) if grid[rr][cc] == colour]
+                for rr, cc in same[1:]:
+                    grid[rr][cc] = rng.choice([k for k in colours if k != colour])
                 break
+
+    cubs_at = [(r, c) for r in range(rows) for c in range(width(r)) if 9 <= grid[r][c] <= 14]
 
     def count(share):
         return int(round(share * sum(width(r) for r in range(rows))))
@@ -170,6 +196,9 @@ def layout(n, limit):
     place(MYSTERY_SHELL, 1, rows, count(p['mystery']) + (5 if p['intro'] == 'mystery' else 0))
     stones = count(p['stones']) + (5 if p['intro'] == 'stones' else 0)
     place(STONE, 1, rows, stones)
+    if n % 20 == 10:
+        # Now and then a rotation centre: unbreakable like a stone (the kind of round levels).
+        place(ROTATION, 1, rows, 1)
     powers = []
     for i in range(p['power_count']):
         powers.append(p['powers'][rng.randrange(len(p['powers']))])
@@ -177,7 +206,22 @@ def layout(n, limit):
     if intro_power:
         powers = [intro_power] * 3
     for code in powers:
-        place(code, max(1, rows // 3), rows, 1)
+        place(code, max(1, rows // 3), rows, 1, keep_from_cubs=2)
+
+    # Every planned colour shows (the roof or the cubs may have covered one), and now and then
+    # a few plain bubbles of a colour drawn when the field is built.
+    plain = [(r, c) for r in range(rows) for c in range(width(r)) if 1 <= grid[r][c] <= 6 and (r, c) not in taken]
+    for colour in colours:
+        if not any(grid[r][c] in (colour, cub_code(colour)) for r in range(rows) for c in range(width(r))):
+            r, c = plain.pop(rng.randrange(len(plain)))
+            grid[r][c] = colour
+    if n > 10 and n % 3 == 0:
+        for _ in range(3):
+            r, c = plain.pop(rng.randrange(len(plain)))
+            grid[r][c] = 7
+    present = {grid[r][c] if grid[r][c] <= 6 else grid[r][c] - 8 for r in range(rows) for c in range(width(r))
+               if 1 <= grid[r][c] <= 6 or 9 <= grid[r][c] <= 14}
+    p['colours'] = len(present)
 
     lines = ['MODE 2', f'SIZE {COLS}/{ROWS}', f'LIMIT 0/{limit}', f'COLOR LIMIT {p["colours"]}', 'STARS 100/200/300',
              'POWERUPS ' + '/'.join(str(x) for x in p['lamps'])]
@@ -204,16 +248,21 @@ def fit(runs_csv, levels_dir):
             if float(row['bot_skill']) != 1:
                 continue
             shots = int(row['shots'])
-            needed.setdefault(row['level'], []).append(shots if row['won'] == '1' else None)
-    for level, shots in sorted(needed.items(), key=lambda kv: int(kv[0]) if kv[0].isdigit() else 0):
-        n = int(level)
+            # A level is named by its number or its file ("assets/Levels/26.txt").
+            level = os.path.splitext(os.path.basename(row['level']))[0]
+            needed.setdefault(int(level), []).append(shots if row['won'] == '1' else None)
+    for n, shots in sorted(needed.items()):
+        level = str(n)
         target = target_difficulty(n)
         best = None
         wins = [s for s in shots if s is not None]
         if not wins:
             print(f'level {level}: never won with the generous limit; left as it is', file=sys.stderr)
             continue
-        for limit in range(max(5, min(wins)), 100):
+        # Not more than 3.5 times the median shots a win takes (a level of many moves left over
+        # feels empty, whatever the figure says), and never below 10.
+        cap = max(15, math.ceil(3.5 * sorted(wins)[len(wins) // 2]))
+        for limit in range(max(10, min(wins)), min(cap, 99) + 1):
             d, win = difficulty(shots, len(shots), limit)
             if win < 0.8:
                 continue
@@ -239,6 +288,7 @@ def main():
     a.add_argument('--last', type=int, default=100)
     a.add_argument('--out', default='assets/Levels')
     a.add_argument('--limit', type=int, default=99)
+    a.add_argument('--keep', action='store_true', help='keep the LIMIT and STARS lines of existing files')
     b = sub.add_parser('fit')
     b.add_argument('runs_csv')
     b.add_argument('--levels', default='assets/Levels')
@@ -246,8 +296,16 @@ def main():
     if args.cmd == 'layout':
         os.makedirs(args.out, exist_ok=True)
         for n in range(args.first, args.last + 1):
-            with open(os.path.join(args.out, f'{n}.txt'), 'w') as f:
-                f.write(layout(n, args.limit))
+            path = os.path.join(args.out, f'{n}.txt')
+            text = layout(n, args.limit)
+            if args.keep and os.path.exists(path):
+                old = open(path).read()
+                for key in ('LIMIT', 'STARS'):
+                    line = re.search(rf'^{key} .*$', old, re.M)
+                    if line:
+                        text = re.sub(rf'^{key} .*$', lambda m: line.group(0), text, count=1, flags=re.M)
+            with open(path, 'w') as f:
+                f.write(text)
     else:
         fit(args.runs_csv, args.levels)
 

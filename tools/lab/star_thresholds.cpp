@@ -8,20 +8,29 @@
 #include <sstream>
 #include <system_error>
 
+#include "field/kinds_table.h"
 #include "level_files.h"
 #include "level_stats.h"
 
 namespace lab {
 namespace fs = std::filesystem;
 
-std::optional<StarThresholds> ThresholdsFromRuns(const std::vector<RunResult>& runs) {
+int FirstStarFromKinds() {
+  int least = 0;
+  for (const auto& k : cub::LevelEditorBase::items())
+    if (k.itemType == cub::ItemTypes::Simple && k.color != cub::ItemColor::Unbreakable && k.score > 0)
+      least = least == 0 ? k.score : std::min(least, k.score);
+  return std::max(10, 3 * (least == 0 ? 10 : least));
+}
+
+std::optional<StarThresholds> ThresholdsFromRuns(const std::vector<RunResult>& runs, int firstStar) {
   std::vector<double> won;
   for (const auto& r : runs)
     if (r.won) won.push_back(r.score);
   if (won.empty()) return std::nullopt;
   auto tens = [](double v) { return int(std::lround(v / 10.0)) * 10; };
   StarThresholds t;
-  t.one = std::max(10, int(std::floor(*std::min_element(won.begin(), won.end()) / 20.0)) * 10);
+  t.one = std::max(10, firstStar);
   t.two = std::max(t.one + 10, tens(Percentile(won, 50)));
   t.three = std::max(t.two + 10, tens(Percentile(won, 90)));
   return t;

@@ -97,21 +97,22 @@ TEST(StarThresholds, FromTheWonRunsRoundedAndRisingAndWrittenIntoTheStarsLine) {
     runs.push_back(r);
   }
   runs.push_back({});  // a loss of score 0 counts for nothing
-  const auto t = lab::ThresholdsFromRuns(runs);
+  const auto t = lab::ThresholdsFromRuns(runs, 30);
   ASSERT_TRUE(t);
-  EXPECT_EQ(t->one, 500);    // half the lowest win
+  EXPECT_EQ(t->one, 30);     // the least a win scores, whatever the runs scored
   EXPECT_EQ(t->two, 1500);   // the median win
   EXPECT_EQ(t->three, 2600); // the 90th percentile
-  EXPECT_FALSE(lab::ThresholdsFromRuns({lab::RunResult{}}));
+  EXPECT_FALSE(lab::ThresholdsFromRuns({lab::RunResult{}}, 30));
+  EXPECT_EQ(lab::FirstStarFromKinds(), 30) << "three plain bubbles of 10 points";
   // Equal scores still give rising thresholds.
-  const auto same = lab::ThresholdsFromRuns({runs[0], runs[0]});
+  const auto same = lab::ThresholdsFromRuns({runs[0], runs[0]}, 30);
   ASSERT_TRUE(same);
   EXPECT_LT(same->one, same->two);
   EXPECT_LT(same->two, same->three);
 
   std::string error;
   const std::string crlf = "MODE 2\r\nLIMIT 0/20\r\nSTARS 1/2/3\r\n 1  2\r\n";
-  EXPECT_EQ(*lab::WithStars(crlf, *t, error), "MODE 2\r\nLIMIT 0/20\r\nSTARS 500/1500/2600\r\n 1  2\r\n");
+  EXPECT_EQ(*lab::WithStars(crlf, *t, error), "MODE 2\r\nLIMIT 0/20\r\nSTARS 30/1500/2600\r\n 1  2\r\n");
   EXPECT_FALSE(lab::WithStars("MODE 2\nSTARS2 1/2/3\n", *t, error)) << "STARS2 is not the key line";
 }
 

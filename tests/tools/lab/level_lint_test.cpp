@@ -2,6 +2,7 @@
 // whole command line on a real level (two seeded runs in game processes, twice, same table).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <cctype>
 #include <fstream>
@@ -212,6 +213,42 @@ TEST(LabCommand, LintFailsALevelTheBotCannotWinInItsMoves) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 1) << out;
   EXPECT_NE(out.find("too_few_moves.txt: moves: the bot won 0 of 2 runs with LIMIT 2"), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LabCommand, WriteThresholdsRewritesOnlyTheStarsLineFromTheRuns) {
+  const fs::path dir = fs::path(testing::TempDir()) / "lab_thresholds";
+  fs::create_directories(dir);
+  const fs::path level = dir / "good.txt";
+  fs::copy_file(kFixtures / "good.txt", level, fs::copy_options::overwrite_existing);
+  const std::string before = Slurp(level);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int code = Lab({level.string(), "--runs", "2", "--jobs", "2", "--quiet", "--game", CUBRESCUE_BINARY,
+                        "--write-thresholds"});
+  const int refused = Lab({level.string(), "--skills", "0.5", "--write-thresholds", "--game", CUBRESCUE_BINARY});
+  testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(refused, 2) << "thresholds come from the full bot";
+  const std::string after = Slurp(level);
+  std::istringstream a(before), b(after);
+  std::string la, lb;
+  int changed = 0;
+  while (std::getline(a, la) && std::getline(b, lb)) {
+    if (la == lb) continue;
+    ++changed;
+    int one = 0, two = 0, three = 0;
+    ASSERT_EQ(std::sscanf(lb.c_str(), "STARS %d/%d/%d", &one, &two, &three), 3) << lb;
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, three);
+  }
+  EXPECT_EQ(changed, 1) << after;
   fs::remove_all(dir);
 }
 
