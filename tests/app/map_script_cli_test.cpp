@@ -49,11 +49,12 @@ class MapScriptCli : public ::testing::Test {
 
 TEST_F(MapScriptCli, DraggingUpTheMapBringsTheLastLevelIntoReach) {
   // Without a drag the last marker stays off the screen: the tap never finds it.
-  EXPECT_EQ(Run("tap level:20\nquit\n"), 1);
-  EXPECT_NE(err.find("script line 1: no button or tap target \"level:20\""), std::string::npos) << err;
-  const std::string drags = "drag 0.5 0.9 0.5 0.1\ndrag 0.5 0.9 0.5 0.1\ndrag 0.5 0.9 0.5 0.1\nwait 2\n";
-  ASSERT_EQ(Run(drags + "tap level:20\nwait 0.5\nquit\n", "--report"), 0) << err;
-  // Level 20 is locked: the tap opens nothing and the map stays.
+  EXPECT_EQ(Run("tap level:100\nquit\n"), 1);
+  EXPECT_NE(err.find("script line 1: no button or tap target \"level:100\""), std::string::npos) << err;
+  std::string drags;
+  for (int i = 0; i < 20; ++i) drags += "drag 0.5 0.9 0.5 0.1\n";  // the map of 100 levels, to its top
+  ASSERT_EQ(Run(drags + "wait 2\ntap level:100\nwait 0.5\nquit\n", "--report"), 0) << err;
+  // Level 100 is locked: the tap opens nothing and the map stays.
   EXPECT_EQ(nlohmann::json::parse(out)["status"].get<std::string>(), "Map");
 }
 

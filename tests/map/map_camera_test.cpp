@@ -80,8 +80,8 @@ TEST_F(MapTest, AFlingStopsAtTheEndOfTheMap) {
   LevelsMap& map = MapScene();
   MapCamera& mc = *map.MapCamera;
   const eng::Camera& cam = *mc.Camera;
-  // Five strokes down the screen, each 600 pixels: far more than the whole map.
-  for (int stroke = 0; stroke < 5; ++stroke) {
+  // Twenty strokes down the screen, each 600 pixels: far more than the whole map (100 levels).
+  for (int stroke = 0; stroke < 20; ++stroke) {
     eng::Vec2 finger{270, 820};  // below the goods bar and its buttons
     eng::Input::PushPointerDown(finger);
     Frames(1);
