@@ -23,11 +23,12 @@ constexpr float kStartHeight = 5;  // the first end before anything was aimed at
 
 bool IsRoundLevel() { return LevelData::GetTarget() == TargetType::Round; }
 
-// The colour of the launcher bubble's picture a little right of and above its middle.
+// The colour of the launcher bubble's picture two thirds of the way out from its middle towards
+// the upper right: clear of the colour-blind symbol in the middle and of the highlight.
 bool SampleBubbleColour(const Ball& b, eng::Color& out) {
   auto* sr = b.spriteRenderer.get();
   if (!sr || !sr->sprite) return false;
-  out = sr->sprite->SampleBilinear(0.6f, 0.6f);
+  out = sr->sprite->SampleBilinear(0.72f, 0.72f);
   out.a = 1;
   return true;
 }
