@@ -33,7 +33,7 @@ namespace {
 
 // ---- layout, world units (the canvas has 100 canvas units per world unit) --------------------
 constexpr float kCanvasScale = 0.01f;
-constexpr float kBarY = -3.25f;                        // the boost buttons' middles
+constexpr float kBarY = -1.55f;  // the boost buttons' middles: above the freed cubs' landing area (y -3.6..-2.7 plus a cub's height)
 constexpr float kBoostX[] = {1.35f, 2.3f, 3.25f};      // rainbow, super aim, broader vision
 constexpr float kBoostSize = 80;                       // canvas units
 constexpr float kIconSize = 56;
