@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "analytics/level_event_tracking.h"
 #include "config/game_config_manager.h"
 #include "config/singleton_component.h"
 #include "platform/host/host_sdks.h"
@@ -26,12 +25,10 @@ void StartServices(eng::World& world, std::shared_ptr<eng::HttpBackend> http) {
   eng::Http::SetBackend(std::move(http));
   eng::Http::Install(world);
   SingletonWorld::Bind(&world);
-  LevelEventTracking::Install();
   GameConfigManager::Instance();
 }
 
 void StopServices() {
-  LevelEventTracking::Uninstall();
   SingletonWorld::Bind(nullptr);
   eng::HostSdks::Shutdown();
   eng::Http::Reset();

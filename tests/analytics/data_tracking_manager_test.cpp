@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/data_tracking_manager.h"
-#include "analytics/level_event_tracking.h"
 #include "config/services_fixture.h"
 #include "economy/stored_keys.h"
 #include "flow/game_event.h"
@@ -96,25 +95,6 @@ TEST_F(DataTrackingTest, TrackingLoginUsesTheAndroidId) {
   auto login = Where(events, "attribution", "trackLogin");
   ASSERT_EQ(login.size(), 1u);
   EXPECT_EQ(login[0]["account"].get<std::string>().size(), 16u);
-}
-
-TEST_F(DataTrackingTest, TheLevelStatusesSendTheLevelEvents) {
-  cub::keys::OpenLevel.Set(7);
-  cub::DataTrackingManager::Instance()->Init("k", "android_default", "");
-  cub::LevelEventTracking::Install();
-  for (auto s : {cub::GameState::WaitForPopup, cub::GameState::PrePlayBanner, cub::GameState::Playing,
-                 cub::GameState::OutOfMoves, cub::GameState::GameOver, cub::GameState::PrePlayBanner,
-                 cub::GameState::WinProccess, cub::GameState::WinProccess})
-    cub::EventRegister::Instance().SetState(s);
-  cub::LevelEventTracking::Uninstall();
-  std::vector<std::string> sent;
-  for (const auto& e : Where(Events(), "analytics", "trackEvent")) {
-    if (e["event"] == "EnterGame") continue;
-    EXPECT_EQ(e["params"]["level"], "7");
-    sent.push_back(e["event"].get<std::string>());
-  }
-  // The end of a level is the level panels' to send (tests/ui/level_end).
-  EXPECT_EQ(sent, (std::vector<std::string>{"GameStart", "GameStart"}));
 }
 
 TEST_F(DataTrackingTest, ABigEventsFileIsSetAsideAtTheNextStart) {

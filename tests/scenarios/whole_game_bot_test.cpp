@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "economy/date_text.h"
 #include "economy/local_seconds.h"
@@ -65,6 +66,20 @@ TEST_F(WholeGameBot, FiveLevelsFromTheMapAgreeWithTheStoredKeysAndRepeatExactly)
   EXPECT_EQ(report["gems"].get<int>(), StoredInt(settings, "Gems"));
   for (const char* boost : {"ColorBallBoost", "AimBoost", "ExtraSwitchBallsBoost"})
     EXPECT_EQ(report["boosts"][boost].get<int>(), StoredInt(settings, boost)) << boost;
+
+  // Each level sends its start (from the start panel's Play) and its win once, with its number.
+  std::vector<std::string> levelEvents;
+  std::ifstream events(data / "events.jsonl");
+  for (std::string line; std::getline(events, line);) {
+    const json e = json::parse(line, nullptr, false);
+    if (e.is_discarded() || e.value("sdk", "") != "analytics" || e.value("call", "") != "trackEvent") continue;
+    const std::string event = e.value("event", "");
+    if (event == "GameStart" || event == "GameWin") levelEvents.push_back(event + " " + e["params"].value("level", ""));
+  }
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 5; ++i)
+    for (const char* event : {"GameStart", "GameWin"}) expected.push_back(fmt::format("{} {}", event, i));
+  EXPECT_EQ(levelEvents, expected);
 
   // The same run on another fresh folder prints the same bytes.
   ASSERT_EQ(program.Run("--autoplay --levels 5 --seed 4 --report --data-dir " + (program.folder / "again").string()), 0)

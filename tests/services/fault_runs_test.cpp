@@ -81,8 +81,10 @@ TEST(FaultRun, APlayedLevelSendsItsEventsWithTheLevelNumber) {
     EXPECT_EQ(e["params"]["level"], std::to_string(kLevel)) << e.dump();
     (e["sdk"] == "analytics" ? analytics : plugin).push_back(event);
   }
-  EXPECT_EQ(analytics, (std::vector<std::string>{"GameStart", end}));
-  EXPECT_EQ(plugin, (std::vector<std::string>{"GameStart", end}));
+  // A level opened straight from the command line skips the start panel, which sends "GameStart"
+  // (the whole-game runs check that one).
+  EXPECT_EQ(analytics, (std::vector<std::string>{end}));
+  EXPECT_EQ(plugin, (std::vector<std::string>{end}));
 }
 
 }  // namespace
