@@ -16,6 +16,7 @@
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/transform.h"
+#include "platform/host/host_sdks.h"
 #include "platform/core/tween.h"
 #include "platform/render/skeleton_animation.h"
 #include "platform/render/text.h"
@@ -128,9 +129,23 @@ void UiMenuPlay::OpenGift() {
   // Only a video watched to its end closes with this callback: the reward is granted here and
   // nowhere else.
   listener->onCloseListener = [self](const std::string&) {
-    if (UiMenuPlay* menu = self.get()) menu->StartSequence(menu->OpenGiftSequence());
+    if (UiMenuPlay* menu = self.get()) {
+      menu->_giftRewarded = true;
+      menu->StartSequence(menu->OpenGiftSequence());
+    }
   };
+  _giftRewarded = false;
   ads->ShowRewardBasedVideoWithKey(listener, "OpenGift");
+  StartSequence(FreeGiftUnlessRewarded());
+}
+
+// A video closed early, a failed show or one nobody served calls nothing back: once no ad is on
+// screen and no reward came, the box takes taps again (the player may try another video).
+eng::Co UiMenuPlay::FreeGiftUnlessRewarded() {
+  co_await eng::SecondsRealtime(kVideoStartSeconds);
+  while (eng::HostSdks::AdOnScreen()) co_await eng::SecondsRealtime(0.1f);
+  co_await eng::SecondsRealtime(0.5f);  // the close callback comes through the dispatcher
+  if (!_giftRewarded) _inOpen = false;
 }
 
 eng::Co UiMenuPlay::OpenGiftSequence() {

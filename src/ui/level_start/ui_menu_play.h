@@ -34,8 +34,13 @@ class UiMenuPlay : public UiBase {
   eng::Ref<eng::Object> effectGift;
   /// The level shown (stored "OpenLevel" when the panel opened).
   int levelNumber = 0;
-  /// A gift opening is under way (from the tap until the reward).
+  /// A gift opening is under way (from the tap until the reward, or until its video is over
+  /// without one).
   bool _inOpen = false;
+  /// The watched video's reward is being given (the box opens).
+  bool _giftRewarded = false;
+  /// Real seconds a video may take to come on screen before the box takes taps again.
+  static constexpr float kVideoStartSeconds = 1.5f;
 
   /// Opens the panel for the stored "OpenLevel" (the panel manager's PlayMenu).
   static UiMenuPlay* OpenUi();
@@ -53,6 +58,7 @@ class UiMenuPlay : public UiBase {
 
  private:
   eng::Co OpenGiftSequence();
+  eng::Co FreeGiftUnlessRewarded();
   void PopStars(int shown);
 };
 

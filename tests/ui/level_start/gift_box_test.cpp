@@ -1,6 +1,7 @@
-// The level start panel's gift box over the stand-in ads (fill): two quick taps ask for one
-// video and give one reward (the second tap is ignored, no refusal shows), the opened box stays opened in the save file, and the next opening
-// of the panel shows no box.
+// The level start panel's gift box over the stand-in ads: with videos that fill, two quick taps
+// ask for one video and give one reward (the second tap is ignored, no refusal shows), the
+// opened box stays opened in the save file, and the next opening of the panel shows no box; a
+// video closed early gives nothing and the box takes the next tap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,8 +24,8 @@ constexpr int kVideoFrames = 60 * 12;  // a video plays 6 s and closes itself
 
 class GiftBoxByVideo : public MapPanels {
  protected:
-  GiftBoxByVideo() {
-    StartStandInAds("fill");
+  explicit GiftBoxByVideo(const char* adsMode = "fill") {
+    StartStandInAds(adsMode);
     sink_ = eng::Log::AddSink([this](eng::LogLevel, std::string_view line) {
       if (line.find("RewardVideo_ReqeustShow") != std::string_view::npos) ++videosAsked;
       if (line.find("Gift box of level") != std::string_view::npos) ++giftsOpened;
@@ -76,6 +77,31 @@ TEST_F(GiftBoxByVideo, TwoQuickTapsShowOneVideoAndTheOpenedBoxStaysOpened) {
   menu = OpenStartPanel();
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->gift.get()->activeSelf());
+}
+
+class GiftBoxVideoClosedEarly : public GiftBoxByVideo {
+ protected:
+  GiftBoxVideoClosedEarly() : GiftBoxByVideo("early-close") {}
+};
+
+TEST_F(GiftBoxVideoClosedEarly, GivesNothingAndTheBoxTakesTheNextTap) {
+  Frames(kLoadFrames);
+  UiMenuPlay* menu = OpenStartPanel();
+  ASSERT_NE(menu, nullptr);
+  const int goods = Goods();
+
+  Press(Showing(UiTag::PlayMenu), "gift");
+  ASSERT_TRUE(RunUntil([this] { return videosAsked == 1; }, kVideoFrames));
+  // The video is closed before its reward; the box waits for the ad to be gone, then is free.
+  ASSERT_TRUE(RunUntil([menu] { return !menu->_inOpen; }, kVideoFrames)) << "the box stayed locked";
+  EXPECT_EQ(giftsOpened, 0);
+  EXPECT_EQ(Goods(), goods);
+  EXPECT_TRUE(menu->gift.get()->activeSelf());
+  EXPECT_TRUE(LevelExtraData::Instance(world()).GetData(1).gift);
+
+  Frames(kLoadFrames);  // the next video loads
+  Press(Showing(UiTag::PlayMenu), "gift");
+  EXPECT_TRUE(RunUntil([this] { return videosAsked == 2; }, kVideoFrames)) << "a second try asks again";
 }
 
 }  // namespace
