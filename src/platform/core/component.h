@@ -3,6 +3,7 @@
 // Awake when created (after the whole template is built), OnEnable/OnDisable as the component
 // becomes active-and-enabled or stops being so, Start once before the first Update, OnDestroy
 // when the object is removed at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,13 +46,14 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
 
   template <class T> Ref<T> ref() { return Ref<T>(std::static_pointer_cast<T>(shared_from_this())); }
 
-  // Lifecycle notifications; override what you need.
+  // Lifecycle notifications; override what you need. The empty per-frame ones note that they
+  // were not overridden, so the world stops calling them (see World::RunPhase).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { notOverridden_ |= kNoUpdate; }
+  virtual void FixedUpdate() { notOverridden_ |= kNoFixedUpdate; }
+  virtual void LateUpdate() { notOverridden_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,6 +71,8 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   friend class World;
   void CancelSequences();
 
+  static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+  std::uint8_t notOverridden_ = 0;  // which of the per-frame callbacks are the empty defaults
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -15,6 +15,10 @@ World::~World() {
   // Free children before parents is not needed (Object's destructor unlinks), but components
   // must not run notifications now: just drop everything.
   components_.clear();
+  starts_.clear();
+  updates_.clear();
+  fixedUpdates_.clear();
+  lateUpdates_.clear();
   for (auto& o : objects_) o->MarkDestroyed();
   objects_.clear();
 }
@@ -34,6 +38,10 @@ void World::Register(Object& o) { o.serial_ = nextSerial_++; }
 
 void World::OnComponentAttached(Component& c) {
   components_.push_back(&c);
+  starts_.push_back(&c);
+  updates_.push_back(&c);
+  fixedUpdates_.push_back(&c);
+  lateUpdates_.push_back(&c);
   if (!batches_.empty()) batches_.back().push_back(&c);
   else AwakeAndEnable(c);
 }
@@ -98,22 +106,32 @@ void World::DontDestroyOnLoad(Object& o) {
   root->survivesSceneLoad_ = true;
 }
 
+template <class Pred> void World::ForgetComponents(Pred dead) {
+  std::erase_if(components_, dead);
+  std::erase_if(starts_, dead);
+  std::erase_if(updates_, dead);
+  std::erase_if(fixedUpdates_, dead);
+  std::erase_if(lateUpdates_, dead);
+}
+
 void World::FlushDestroyed() {
   // In rounds: each round notifies (OnDisable, OnDestroy) and frees what was destroyed before
   // it began; notifications may destroy more, which the next round takes. Until none is left.
   while (!removals_.empty() || !componentRemovals_.empty()) {
     auto comps = std::move(componentRemovals_);
     componentRemovals_.clear();
+    std::unordered_set<const Component*> removed;
     for (auto& w : comps) {
       auto c = w.lock();
       if (!c || !c->object_) continue;
       if (c->onEnableCalled_) { c->onEnableCalled_ = false; c->OnDisable(); }
       if (c->awoken_ && !c->destroyedNotified_) { c->destroyedNotified_ = true; c->OnDestroy(); }
-      components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+      removed.insert(c.get());
       auto& list = c->object_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
       c->object_->ForgetLookups();
     }
+    if (!removed.empty()) ForgetComponents([&removed](Component* c) { return removed.count(c) != 0; });
     auto objs = std::move(removals_);
     removals_.clear();
     std::vector<Object*> dead;
@@ -139,7 +157,7 @@ void World::FlushDestroyed() {
     // Free only this round's objects: one destroyed by a notification above is marked but not
     // yet notified; it is in removals_ and gets its own round.
     std::unordered_set<const Object*> freed(dead.begin(), dead.end());
-    std::erase_if(components_, [&freed](Component* c) { return freed.count(c->object_) != 0; });
+    ForgetComponents([&freed](Component* c) { return freed.count(c->object_) != 0; });
     for (Object* o : dead) o->transform().DetachFromParent();
     std::erase_if(objects_, [&freed](auto& o) { return freed.count(o.get()) != 0; });
   }
@@ -270,11 +288,7 @@ void World::RunFixedStep() {
   time_.inFixedStep = true;
   time_.fixedTime += Time::kFixedDeltaTime;
   ++time_.fixedStepCount;
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-  }
+  RunPhase(fixedUpdates_, fixedUpdates_.size(), &Component::FixedUpdate, Component::kNoFixedUpdate);
   RunHooks(Phase::PhysicsStep, Time::kFixedDeltaTime);
   SyncClock();
   scheduler_.RunFixedStepWaits();
@@ -282,26 +296,36 @@ void World::RunFixedStep() {
   time_.inFixedStep = false;
 }
 
+void World::RunPhase(std::vector<Component*>& list, std::size_t n, void (Component::*fn)(), std::uint8_t bit) {
+  bool prune = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->isActiveAndEnabled()) {
+      (c->*fn)();
+      prune |= (c->notOverridden_ & bit) != 0;
+    }
+  }
+  if (prune) std::erase_if(list, [bit](Component* c) { return (c->notOverridden_ & bit) != 0; });
+}
+
 void World::RunUpdates() {
   // Starts first: every component that is active and enabled and has not started yet. Those
   // created by a Start or Update wait for the next frame.
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) { c->started_ = true; c->Start(); }
+  const std::size_t starts = starts_.size(), updates = updates_.size();
+  bool anyStarted = false;
+  for (std::size_t i = 0; i < starts; ++i) {
+    Component* c = starts_[i];
+    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+      c->started_ = anyStarted = true;
+      c->Start();
+    }
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  if (anyStarted) std::erase_if(starts_, [](Component* c) { return c->started_; });
+  RunPhase(updates_, updates, &Component::Update, Component::kNoUpdate);
 }
 
 void World::RunLateUpdates() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunPhase(lateUpdates_, lateUpdates_.size(), &Component::LateUpdate, Component::kNoLateUpdate);
 }
 
 void World::Tick(float realDeltaTime) {

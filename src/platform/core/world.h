@@ -144,6 +144,11 @@ class World {
   void RunFixedStep();
   void RunUpdates();
   void RunLateUpdates();
+  /// Calls fn on the first n components of list that have started and are active and enabled,
+  /// then drops those whose fn turned out to be the empty default.
+  static void RunPhase(std::vector<Component*>& list, std::size_t n, void (Component::*fn)(), std::uint8_t bit);
+  /// Drops components from components_ and every phase list.
+  template <class Pred> void ForgetComponents(Pred dead);
   void SyncClock();
 
   Time time_;
@@ -151,6 +156,9 @@ class World {
   std::unique_ptr<TweenManager> tweens_;
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<Component*> components_;  // creation order; pruned at the end of the frame
+  // Subsets of components_ in the same order: those not started yet, and those whose
+  // per-frame callback may be overridden (a default, once called, takes its component out).
+  std::vector<Component*> starts_, updates_, fixedUpdates_, lateUpdates_;
   std::vector<std::vector<Component*>> batches_;
   std::vector<Ref<Object>> removals_;
   std::vector<std::weak_ptr<Component>> componentRemovals_;
