@@ -21,6 +21,16 @@ void Object::Attach(std::shared_ptr<Component> c) {
   world_.OnComponentAttached(*c);
 }
 
+void Object::SetTag(std::string t) {
+  tag_ = std::move(t);
+  world_.NoteLookupChange();
+}
+
+void Object::ForgetLookups() const {
+  lookups_.clear();
+  world_.NoteLookupChange();
+}
+
 void Object::SetActive(bool on) {
   if (activeSelf_ == on || destroyed_) return;
   activeSelf_ = on;
@@ -33,6 +43,7 @@ void Object::RefreshActive() {
   const bool now = activeSelf_ && (!parent() || parent()->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    world_.NoteLookupChange();
     for (std::size_t i = 0; i < components_.size(); ++i) {
       auto c = components_[i];  // a notification may add components
       if (c->destroyed_ || !c->awoken_) continue;

@@ -29,7 +29,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   /// A layer outside 0..31 is a programmer error; release builds put the object on layer 0.
@@ -123,7 +123,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   }
   void Attach(std::shared_ptr<Component> c);
   /// Drops the remembered look-ups (the components or their destroyed flags changed).
-  void ForgetLookups() const { lookups_.clear(); }
+  void ForgetLookups() const;
   void OnParentChanged();
   /// Recomputes activeInHierarchy for this subtree and sends enable/disable notifications.
   void RefreshActive();

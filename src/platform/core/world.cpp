@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "platform/core/log.h"
@@ -9,7 +10,11 @@
 
 namespace eng {
 
-World::World() : tweens_(std::make_unique<TweenManager>()) {}
+namespace {
+std::atomic<std::uint64_t> nextWorldId{1};
+}
+
+World::World() : tweens_(std::make_unique<TweenManager>()), id_(nextWorldId++) {}
 
 World::~World() {
   // Free children before parents is not needed (Object's destructor unlinks), but components
@@ -34,7 +39,10 @@ Object& World::CreateObject(std::string name, Object* parent) {
   return r;
 }
 
-void World::Register(Object& o) { o.serial_ = nextSerial_++; }
+void World::Register(Object& o) {
+  o.serial_ = nextSerial_++;
+  NoteLookupChange();
+}
 
 void World::OnComponentAttached(Component& c) {
   components_.push_back(&c);

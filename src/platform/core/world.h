@@ -86,6 +86,13 @@ class World {
         for (auto* t : o->GetComponents<T>()) out.push_back(t);
     return out;
   }
+  /// Changes whenever an answer of a look-up by tag or by component type may have changed: an
+  /// object created, destroyed, (de)activated or retagged, a component attached, enabled,
+  /// disabled or destroyed. Worlds never share a (id, lookupVersion) pair, so callers may
+  /// remember an answer under it.
+  std::uint64_t lookupVersion() const { return lookupVersion_; }
+  std::uint64_t id() const { return id_; }
+  void NoteLookupChange() { ++lookupVersion_; }
   std::vector<Object*> Roots() const;
   /// Every live object, in creation order.
   std::vector<Object*> AllObjects() const;
@@ -168,6 +175,8 @@ class World {
   std::vector<std::uint64_t> loadFrames_;
   std::string activeScene_;
   std::uint64_t nextSerial_ = 1;
+  const std::uint64_t id_;
+  std::uint64_t lookupVersion_ = 0;
   struct Hook { int order; std::uint64_t seq; std::function<void(float)> fn; };
   std::map<Phase, std::vector<Hook>> hooks_;
   std::uint64_t hookSeq_ = 0;

@@ -41,8 +41,17 @@ Rect Camera::VisibleWorldRect() const {
 }
 
 Camera* Camera::main(const World& w) {
+  // The tagged camera is asked for several times a frame; it is found again only after a
+  // change that can alter the answer. (The untagged fallback reads depth, which is a plain
+  // field, so it is not remembered.)
+  struct Remembered { std::uint64_t world = 0, version = 0; Camera* cam = nullptr; };
+  thread_local Remembered last;
+  if (last.cam && last.world == w.id() && last.version == w.lookupVersion()) return last.cam;
   for (Object* o : w.FindGameObjectsWithTag("MainCamera"))
-    if (auto* cam = o->GetComponent<Camera>(); cam && cam->isActiveAndEnabled()) return cam;
+    if (auto* cam = o->GetComponent<Camera>(); cam && cam->isActiveAndEnabled()) {
+      last = {w.id(), w.lookupVersion(), cam};
+      return cam;
+    }
   Camera* best = nullptr;
   for (Camera* cam : w.FindObjectsOfType<Camera>())
     if (cam->isActiveAndEnabled() && (!best || cam->depth < best->depth)) best = cam;
