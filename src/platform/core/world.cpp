@@ -114,12 +114,13 @@ void World::DontDestroyOnLoad(Object& o) {
   root->survivesSceneLoad_ = true;
 }
 
-template <class Pred> void World::ForgetComponents(Pred dead) {
-  std::erase_if(components_, dead);
-  std::erase_if(starts_, dead);
-  std::erase_if(updates_, dead);
-  std::erase_if(fixedUpdates_, dead);
-  std::erase_if(lateUpdates_, dead);
+void World::ForgetRemovedComponents() {
+  auto removing = [](const Component* c) { return c->removing_; };
+  std::erase_if(components_, removing);
+  std::erase_if(starts_, removing);
+  std::erase_if(updates_, removing);
+  std::erase_if(fixedUpdates_, removing);
+  std::erase_if(lateUpdates_, removing);
 }
 
 void World::FlushDestroyed() {
@@ -128,18 +129,20 @@ void World::FlushDestroyed() {
   while (!removals_.empty() || !componentRemovals_.empty()) {
     auto comps = std::move(componentRemovals_);
     componentRemovals_.clear();
-    std::unordered_set<const Component*> removed;
+    std::vector<std::shared_ptr<Component>> removed;  // alive until the lists forget them
     for (auto& w : comps) {
       auto c = w.lock();
       if (!c || !c->object_) continue;
       if (c->onEnableCalled_) { c->onEnableCalled_ = false; c->OnDisable(); }
       if (c->awoken_ && !c->destroyedNotified_) { c->destroyedNotified_ = true; c->OnDestroy(); }
-      removed.insert(c.get());
+      c->removing_ = true;
+      removed.push_back(c);
       auto& list = c->object_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
       c->object_->ForgetLookups();
     }
-    if (!removed.empty()) ForgetComponents([&removed](Component* c) { return removed.count(c) != 0; });
+    if (!removed.empty()) ForgetRemovedComponents();
+    removed.clear();
     auto objs = std::move(removals_);
     removals_.clear();
     std::vector<Object*> dead;
@@ -165,7 +168,9 @@ void World::FlushDestroyed() {
     // Free only this round's objects: one destroyed by a notification above is marked but not
     // yet notified; it is in removals_ and gets its own round.
     std::unordered_set<const Object*> freed(dead.begin(), dead.end());
-    ForgetComponents([&freed](Component* c) { return freed.count(c->object_) != 0; });
+    for (Object* o : dead)
+      for (auto& c : o->components_) c->removing_ = true;
+    ForgetRemovedComponents();
     for (Object* o : dead) o->transform().DetachFromParent();
     std::erase_if(objects_, [&freed](auto& o) { return freed.count(o.get()) != 0; });
   }

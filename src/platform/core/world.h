@@ -154,8 +154,8 @@ class World {
   /// Calls fn on the first n components of list that have started and are active and enabled,
   /// then drops those whose fn turned out to be the empty default.
   static void RunPhase(std::vector<Component*>& list, std::size_t n, void (Component::*fn)(), std::uint8_t bit);
-  /// Drops components from components_ and every phase list.
-  template <class Pred> void ForgetComponents(Pred dead);
+  /// Drops the components marked removing_ from components_ and every phase list.
+  void ForgetRemovedComponents();
   void SyncClock();
 
   Time time_;
