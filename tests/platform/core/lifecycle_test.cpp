@@ -156,6 +156,45 @@ TEST_F(Lifecycle, ObjectsDestroyedFromOnDestroyAreNotifiedBeforeTheyAreFreed) {
   EXPECT_EQ(world.Find("D"), nullptr);
 }
 
+// Components whose per-frame callbacks are the empty defaults are not called again; the others
+// keep creation order, also with components added, destroyed and deactivated between frames.
+struct LateOnly : eng::Component {
+  std::string id;
+  explicit LateOnly(std::string i) : id(std::move(i)) {}
+  void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+};
+struct Silent : eng::Component {};
+
+TEST_F(Lifecycle, PerFrameCallbacksKeepCreationOrderAcrossChanges) {
+  Object& o = world.CreateObject("o");
+  o.AddComponent<Probe>("a");
+  o.AddComponent<Silent>();
+  o.AddComponent<LateOnly>("b");
+  Object& other = world.CreateObject("other");
+  auto& c = other.AddComponent<Probe>("c");
+  world.Tick(0.02f);
+  g_log.clear();
+  auto frame = [&] {
+    g_log.clear();
+    world.Tick(0.02f);
+    std::erase_if(g_log, [](const std::string& l) { return l.find("Fixed") != std::string::npos; });
+    return g_log;
+  };
+  using Log = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Log{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+  o.AddComponent<LateOnly>("d");  // starts next frame, after the older ones
+  EXPECT_EQ(frame(), (Log{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+  other.SetActive(false);
+  EXPECT_EQ(frame(), (Log{"a.Update", "a.LateUpdate", "b.LateUpdate", "d.LateUpdate"}));
+  other.SetActive(true);
+  world.Destroy(*o.GetComponent<LateOnly>());
+  EXPECT_EQ(frame(), (Log{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+  world.Destroy(o);
+  world.Tick(0.02f);
+  EXPECT_EQ(frame(), (Log{"c.Update", "c.LateUpdate"}));
+  EXPECT_TRUE(c.isActiveAndEnabled());
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
   Object& o = world.CreateObject("Late");
   world.Destroy(o, 0.1f);

@@ -93,6 +93,24 @@ TEST_F(CameraView, MainCameraPrefersTheTaggedOne) {
   EXPECT_EQ(eng::Camera::main(world), &tagged);
   tagged.object().SetActive(false);
   EXPECT_EQ(eng::Camera::main(world), other.GetComponent<eng::Camera>());
+  // The answer follows every change that can alter it, though it is remembered between them.
+  tagged.object().SetActive(true);
+  EXPECT_EQ(eng::Camera::main(world), &tagged);
+  tagged.SetEnabled(false);
+  EXPECT_EQ(eng::Camera::main(world), other.GetComponent<eng::Camera>());
+  tagged.SetEnabled(true);
+  tagged.object().SetTag("Untagged");
+  EXPECT_EQ(eng::Camera::main(world), other.GetComponent<eng::Camera>());
+  tagged.object().SetTag("MainCamera");
+  EXPECT_EQ(eng::Camera::main(world), &tagged);
+  eng::World second;
+  eng::Object& secondCam = second.CreateObject("Main Camera");
+  secondCam.SetTag("MainCamera");
+  auto& inSecond = secondCam.AddComponent<eng::Camera>();
+  EXPECT_EQ(eng::Camera::main(second), &inSecond);
+  EXPECT_EQ(eng::Camera::main(world), &tagged);
+  world.Destroy(tagged.object());
+  EXPECT_EQ(eng::Camera::main(world), other.GetComponent<eng::Camera>());
 }
 
 TEST(PictureSampling, BilinearBetweenTexelsAndBottomIsVZero) {
