@@ -92,7 +92,6 @@ class WholeGameBot {
   // The pointer: a press held kHoldFrames, or a drag over dragSteps_ frames, then the release.
   std::vector<eng::Vec2> pointerPath_;
   std::size_t pointerStep_ = 0;
-  bool pointerDown_ = false;
   // What showed and since when (game time): a panel is looked at before the tap.
   std::string lookingAt_;
   double lookingSince_ = 0;
