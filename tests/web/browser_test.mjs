@@ -100,6 +100,13 @@ try {
   await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, { timeout: 60000 });
   figures.firstFrameMs = Math.round(await page.evaluate(() => Module.firstFrameMs));
   figures.firstFrameWallMs = Date.now() - started;
+  // Level 1 opens on its tutorial panel, which holds play until a tap closes it.
+  await waitForStatus(page, 'Tutorial');
+  for (let attempt = 0; attempt < 5; attempt++) {
+    await page.waitForTimeout(1000);
+    if ((await state(page)).status !== 'Tutorial') break;
+    await tap(page, 180, 400);
+  }
   await waitForStatus(page, 'Playing');
   let s = await state(page);
   check(s.level === 1 && s.bubblesLeft > 0 && s.movesLeft > 0, 'level 1 draws and is played',
@@ -193,7 +200,7 @@ try {
     const shapeErrors = [];
     const p = await openPage(ctx, shapeErrors);
     await p.goto(`${url}?level=1`);
-    await waitForStatus(p, 'Playing');
+    await waitForStatus(p, 'Tutorial');  // level 1 drawn, its tutorial panel over it
     await p.waitForTimeout(800);
     const canvas = await p.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
     check(canvas[0] === w && canvas[1] === h && shapeErrors.length === 0, `the game fills a ${w}x${h} screen`,
