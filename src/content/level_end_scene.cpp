@@ -94,12 +94,9 @@ TutorialCard& BuildTutorialCard(eng::World& w, eng::Object& column) {
 
 // The card entries: {"cards": [{"label": "...", "picture": "..."}, ...]}.
 void LoadTutorialCards(TutorialCard& card) {
-  const eng::FileRead read = eng::Assets::ReadText(kTutorialCardsAsset, kMaxCardsBytes);
-  if (!read.ok()) {
-    eng::Log::Warning("No tutorial cards ({}): the levels show none", kTutorialCardsAsset);
-    return;
-  }
-  const nlohmann::json doc = nlohmann::json::parse(read.bytes, nullptr, false);
+  const auto text = eng::Assets::LoadText(kTutorialCardsAsset, kMaxCardsBytes, "the levels show no tutorial card");
+  if (!text) return;
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (!doc.is_object() || !doc.contains("cards") || !doc["cards"].is_array()) {
     eng::Log::Error("{}: expected {{\"cards\": [...]}}; the levels show no tutorial card", kTutorialCardsAsset);
     return;

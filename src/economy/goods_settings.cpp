@@ -61,14 +61,10 @@ bool GoodsSettings::LoadFromText(std::string_view text) {
 
 const GoodsSettings& GoodsSettings::Get() {
   if (!Held()) {
-    const eng::FileRead read = eng::Assets::ReadText(kAssetPath, kMaxTextBytes);
-    if (read.ok()) {
-      LoadFromText(read.bytes);
-    } else {
-      eng::Log::Error("{}: {}; the goods use their defaults", kAssetPath,
-                      read.status == eng::ReadStatus::Missing ? std::string("the asset is missing") : read.error);
+    if (const auto text = eng::Assets::LoadText(kAssetPath, kMaxTextBytes, "the goods use their defaults"))
+      LoadFromText(*text);
+    else
       Held() = GoodsSettings{};
-    }
   }
   return *Held();
 }

@@ -129,14 +129,10 @@ bool LuckWheelTable::LoadFromText(std::string_view text) {
 
 const LuckWheelTable& LuckWheelTable::Get() {
   if (!Held()) {
-    const eng::FileRead read = eng::Assets::ReadText(kAssetPath, kMaxTextBytes);
-    if (read.ok()) {
-      LoadFromText(read.bytes);
-    } else {
-      eng::Log::Error("{}: {}; the wheel uses its built-in odds", kAssetPath,
-                      read.status == eng::ReadStatus::Missing ? std::string("the asset is missing") : read.error);
+    if (const auto text = eng::Assets::LoadText(kAssetPath, kMaxTextBytes, "the wheel uses its built-in odds"))
+      LoadFromText(*text);
+    else
       Held() = BuiltIn();
-    }
   }
   return *Held();
 }

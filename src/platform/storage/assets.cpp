@@ -112,6 +112,17 @@ std::optional<std::string> Assets::LoadText(std::string_view path, std::size_t m
   return std::nullopt;
 }
 
+std::optional<std::string> Assets::LoadText(std::string_view path, std::size_t maxBytes,
+                                            std::string_view otherwise) {
+  FileRead read = ReadText(path, maxBytes);
+  if (read.ok()) return std::move(read.bytes);
+  const std::string why = read.status != ReadStatus::Missing ? read.error
+                          : IsSafeAssetPath(path)              ? "the asset is missing"
+                                                               : "the path is refused";
+  Log::Error("{}: {}; {}", path, why, otherwise);
+  return std::nullopt;
+}
+
 void Assets::Reset() { R() = AssetRoots{}; }
 
 }  // namespace eng

@@ -36,6 +36,10 @@ class Assets {
   /// missing and an error when it is too large or cannot be read.
   static std::optional<std::string> LoadText(std::string_view path,
                                              std::size_t maxBytes = kDefaultTextLimit);
+  /// ReadText for a content file the game can do without: the text, or nullopt with one error
+  /// line "PATH: why; OTHERWISE" (otherwise says what the game uses instead).
+  static std::optional<std::string> LoadText(std::string_view path, std::size_t maxBytes,
+                                             std::string_view otherwise);
   /// No overlays, default base folder (tests).
   static void Reset();
 };

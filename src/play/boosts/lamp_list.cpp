@@ -67,14 +67,8 @@ std::vector<LampSpec> LampList::FromText(std::string_view text) {
 
 const std::vector<LampSpec>& LampList::Get() {
   if (!Held()) {
-    const eng::FileRead read = eng::Assets::ReadText(kAssetPath, kMaxTextBytes);
-    if (read.ok()) {
-      Held() = FromText(read.bytes);
-    } else {
-      eng::Log::Error("{}: {}; the game screen carries the built-in lamps", kAssetPath,
-                      read.status == eng::ReadStatus::Missing ? std::string("the asset is missing") : read.error);
-      Held() = Defaults();
-    }
+    const auto text = eng::Assets::LoadText(kAssetPath, kMaxTextBytes, "the game screen carries the built-in lamps");
+    Held() = text ? FromText(*text) : Defaults();
   }
   return *Held();
 }

@@ -73,14 +73,10 @@ bool ShopPrices::LoadFromText(std::string_view text) {
 
 const ShopPrices& ShopPrices::Get() {
   if (!Held()) {
-    const eng::FileRead read = eng::Assets::ReadText(kAssetPath, kMaxTextBytes);
-    if (read.ok()) {
-      LoadFromText(read.bytes);
-    } else {
-      eng::Log::Error("{}: {}; the shop uses its default prices", kAssetPath,
-                      read.status == eng::ReadStatus::Missing ? std::string("the asset is missing") : read.error);
+    if (const auto text = eng::Assets::LoadText(kAssetPath, kMaxTextBytes, "the shop uses its default prices"))
+      LoadFromText(*text);
+    else
       Held() = ShopPrices{};
-    }
   }
   return *Held();
 }

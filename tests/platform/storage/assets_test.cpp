@@ -61,6 +61,25 @@ TEST_F(AssetsTest, MissingAssetGivesNothingAndAWarningNamingIt) {
   EXPECT_TRUE(log.Contains("Levels/999"));
 }
 
+TEST_F(AssetsTest, AContentFileTheGameCanDoWithoutSaysWhatItUsesInstead) {
+  test::WriteRaw(base / "Data/Big.json", std::string(100, 'x'));
+  test::WriteRaw(base / "Data/Shop.json", "{}");
+  struct Case { const char* path; const char* why; };
+  for (const Case& c : {Case{"Data/None.json", "Data/None.json: the asset is missing; the shop uses its defaults"},
+                        Case{"Data/Big.json", "Data/Big.json: "}}) {
+    SCOPED_TRACE(c.path);
+    eng::LogCapture log;
+    EXPECT_EQ(Assets::LoadText(c.path, 10, "the shop uses its defaults"), std::nullopt);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Error);
+    EXPECT_TRUE(log.Contains(c.why)) << log.lines()[0].text;
+    EXPECT_TRUE(log.Contains("; the shop uses its defaults")) << log.lines()[0].text;
+  }
+  eng::LogCapture quiet;
+  EXPECT_EQ(Assets::LoadText("Data/Shop.json", 10, "the shop uses its defaults"), "{}");
+  EXPECT_TRUE(quiet.lines().empty());
+}
+
 TEST_F(AssetsTest, PathsThatLeaveTheRootsAreRefused) {
   test::WriteRaw(folder / "secret.txt", "outside");
   test::WriteRaw(base / "Levels/..notes.txt", "inside");
