@@ -1,6 +1,6 @@
 #include "platform/host/full_screen_ad.h"
 
-#include "platform/host/mediation_sdk.h"
+#include "platform/host/stand_in_ad_settings.h"
 
 namespace eng {
 

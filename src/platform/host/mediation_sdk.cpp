@@ -1,67 +1,10 @@
 #include "platform/host/mediation_sdk.h"
 
-#include <array>
-#include <stdexcept>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 
 namespace eng {
-namespace {
-
-constexpr std::array<std::pair<AdFillMode, std::string_view>, 6> kModeNames{{
-    {AdFillMode::Fill, "fill"},
-    {AdFillMode::NoFill, "nofill"},
-    {AdFillMode::Slow, "slow"},
-    {AdFillMode::Fail, "fail"},
-    {AdFillMode::ShowFail, "show-fail"},
-    {AdFillMode::EarlyClose, "early-close"},
-}};
-
-double ReadSeconds(const nlohmann::json& j, const char* key, double current) {
-  if (!j.contains(key)) return current;
-  const auto& v = j.at(key);
-  if (!v.is_number() || v.get<double>() < 0)
-    throw std::invalid_argument(std::string("stand-in ad settings: \"") + key + "\" must be a number of seconds >= 0");
-  return v.get<double>();
-}
-
-}  // namespace
-
-std::optional<AdFillMode> ParseAdFillMode(std::string_view name) {
-  for (const auto& [mode, n] : kModeNames)
-    if (n == name) return mode;
-  return std::nullopt;
-}
-
-std::string_view AdFillModeName(AdFillMode mode) {
-  for (const auto& [m, n] : kModeNames)
-    if (m == mode) return n;
-  return "fill";
-}
-
-StandInAdSettings StandInAdSettings::FromJson(const nlohmann::json& j, StandInAdSettings base) {
-  StandInAdSettings s = base;
-  if (!j.is_object()) throw std::invalid_argument("stand-in ad settings: not a JSON object");
-  if (j.contains("mode")) {
-    const auto& m = j.at("mode");
-    auto mode = m.is_string() ? ParseAdFillMode(m.get<std::string>()) : std::nullopt;
-    if (!mode) throw std::invalid_argument("stand-in ad settings: unknown \"mode\" " + m.dump());
-    s.mode = *mode;
-  }
-  s.loadSeconds = ReadSeconds(j, "loadSeconds", s.loadSeconds);
-  s.slowLoadSeconds = ReadSeconds(j, "slowLoadSeconds", s.slowLoadSeconds);
-  s.videoSeconds = ReadSeconds(j, "videoSeconds", s.videoSeconds);
-  s.interstitialCloseSeconds = ReadSeconds(j, "interstitialCloseSeconds", s.interstitialCloseSeconds);
-  s.autoCloseSeconds = ReadSeconds(j, "autoCloseSeconds", s.autoCloseSeconds);
-  if (j.contains("autoClose")) {
-    if (!j.at("autoClose").is_boolean()) throw std::invalid_argument("stand-in ad settings: \"autoClose\" must be true or false");
-    s.autoClose = j.at("autoClose").get<bool>();
-  }
-  return s;
-}
 
 MediationSdk::MediationSdk(StandInAdSettings settings)
     : settings_(settings) {}
@@ -82,16 +25,10 @@ void MediationSdk::ValidateIntegration() { Log::Debug("Mediation SDK: integratio
 
 void MediationSdk::SetAdaptersDebug(bool on) { Log::Debug("Mediation SDK: network adapters' debug {}", on ? "on" : "off"); }
 
-double MediationSdk::LoadTime() const {
-  return settings_.mode == AdFillMode::Slow ? settings_.slowLoadSeconds : settings_.loadSeconds;
-}
-
-bool MediationSdk::LoadFills() const { return settings_.mode != AdFillMode::NoFill && settings_.mode != AdFillMode::Fail; }
-
 void MediationSdk::StartRewardLoad() {
   if (reward_ != Load::Idle) return;
   reward_ = Load::Loading;
-  rewardDue_ = now_ + LoadTime();
+  rewardDue_ = now_ + settings_.LoadTime();
 }
 
 bool MediationSdk::IsInterstitialReady() const { return initialized_ && interstitial_ == Load::Ready; }
@@ -99,7 +36,7 @@ bool MediationSdk::IsInterstitialReady() const { return initialized_ && intersti
 void MediationSdk::LoadInterstitial() {
   if (!initialized_ || interstitial_ != Load::Idle) return;
   interstitial_ = Load::Loading;
-  interstitialDue_ = now_ + LoadTime();
+  interstitialDue_ = now_ + settings_.LoadTime();
 }
 
 bool MediationSdk::IsRewardedVideoAvailable() const { return initialized_ && reward_ == Load::Ready; }
@@ -142,7 +79,7 @@ void MediationSdk::ShowRewardedVideo() {
 
 void MediationSdk::LoadBanner(const std::string& size, int position) {
   Log::Debug("Mediation SDK: banner {} at position {}", size, position);
-  const bool fills = LoadFills();
+  const bool fills = settings_.LoadFills();
   Raise([fills](MediationEvents& e) {
     if (fills) {
       if (e.bannerLoaded) e.bannerLoaded();
@@ -181,7 +118,7 @@ std::optional<AdScreenState> MediationSdk::Screen() const {
 void MediationSdk::Advance(double seconds) {
   now_ += seconds;
   if (interstitial_ == Load::Loading && now_ >= interstitialDue_) {
-    const bool fills = LoadFills();
+    const bool fills = settings_.LoadFills();
     interstitial_ = fills ? Load::Ready : Load::Idle;
     const int code = settings_.mode == AdFillMode::Fail ? kLoadFailCode : kNoFillCode;
     Raise([fills, code](MediationEvents& e) {
@@ -193,7 +130,7 @@ void MediationSdk::Advance(double seconds) {
     });
   }
   if (reward_ == Load::Loading && now_ >= rewardDue_) {
-    const bool fills = LoadFills();
+    const bool fills = settings_.LoadFills();
     // No fill: the SDK tries again later by itself, as the phone SDK does.
     if (fills) reward_ = Load::Ready;
     else rewardDue_ = now_ + kNoFillRetrySeconds;

@@ -4,44 +4,18 @@
 // through events called on its own worker thread. Its clock is the game's: the game advances it
 // every frame (Advance), so a headless run plays the same timeline in game time as a window.
 //
-// How it behaves is set per run (StandInAdSettings): fill, no fill, slow fill, load failure,
-// show failure, or a rewarded video the viewer closes before the reward is earned.
+// How it behaves is set per run (StandInAdSettings).
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/host/full_screen_ad.h"
 #include "platform/host/sdk_events.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "platform/host/stand_in_ad_settings.h"
 
 namespace eng {
-
-enum class AdFillMode { Fill, NoFill, Slow, Fail, ShowFail, EarlyClose };
-
-/// The names of --ads MODE: "fill", "nofill", "slow", "fail", "show-fail", "early-close".
-std::optional<AdFillMode> ParseAdFillMode(std::string_view name);
-std::string_view AdFillModeName(AdFillMode mode);
-
-struct StandInAdSettings {
-  AdFillMode mode = AdFillMode::Fill;
-  double loadSeconds = 1.0;          // a load that fills or fails
-  double slowLoadSeconds = 15.0;     // a load in the slow mode
-  double videoSeconds = 6.0;         // a rewarded video's countdown until the reward is earned
-  double interstitialCloseSeconds = 2.0;  // an interstitial's close button appears after this
-  // Headless there is no viewer to tap close: the ad closes itself this long after its close
-  // button appears (and in the early-close mode, at half the countdown).
-  double autoCloseSeconds = 0.5;
-  bool autoClose = true;
-
-  /// base with the fields present in j (keys "mode", "loadSeconds", ...); a bad mode or a
-  /// negative time throws std::invalid_argument naming the key.
-  static StandInAdSettings FromJson(const nlohmann::json& j, StandInAdSettings base);
-  static StandInAdSettings FromJson(const nlohmann::json& j) { return FromJson(j, StandInAdSettings{}); }
-};
 
 /// What the SDK's events reach. Every callback is optional and runs on the SDK's worker thread.
 struct MediationEvents {
@@ -105,8 +79,6 @@ class MediationSdk {
  private:
   enum class Load { Idle, Loading, Ready };
 
-  double LoadTime() const;
-  bool LoadFills() const;
   void StartRewardLoad();
   void Close();
   template <class F> void Raise(F&& deliver) { events_.Raise(std::forward<F>(deliver)); }

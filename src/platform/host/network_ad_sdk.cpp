@@ -23,8 +23,7 @@ void NetworkAdSdk::Initialize(const std::string& appID) {
 void NetworkAdSdk::Load(NetworkAdKind kind, const std::string& placement) {
   const Key key{kind, placement};
   if (!initialized_ || loading_.count(key) || ready_.count(key)) return;
-  const double seconds = settings_.mode == AdFillMode::Slow ? settings_.slowLoadSeconds : settings_.loadSeconds;
-  loading_[key] = Loading{now_ + seconds};
+  loading_[key] = Loading{now_ + settings_.LoadTime()};
   loadsStarted_.emplace_back(now_, placement);
   Log::Debug("{} SDK: loading {} {}", network_, KindName(kind), placement);
 }
@@ -76,12 +75,11 @@ void NetworkAdSdk::Advance(double seconds) {
     const auto kind = it->first.first;
     const auto placement = it->first.second;
     it = loading_.erase(it);
-    const AdFillMode mode = settings_.mode;
-    if (mode != AdFillMode::NoFill && mode != AdFillMode::Fail) {
+    if (settings_.LoadFills()) {
       ready_[{kind, placement}] = true;
       Raise([kind, placement](NetworkAdEvents& e) { if (e.loaded) e.loaded(kind, placement); });
     } else {
-      const int code = mode == AdFillMode::Fail ? kLoadFailCode : kNoFillCode;
+      const int code = settings_.mode == AdFillMode::Fail ? kLoadFailCode : kNoFillCode;
       Raise([kind, placement, code](NetworkAdEvents& e) {
         if (e.loadFailed) e.loadFailed(kind, placement, code, code == kNoFillCode ? "No fill" : "Network error");
       });
