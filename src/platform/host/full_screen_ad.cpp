@@ -5,29 +5,27 @@
 namespace eng {
 
 FullScreenAd::FullScreenAd(bool rewarded, const StandInAdSettings& settings)
-    : rewarded_(rewarded), earlyClose_(rewarded && settings.mode == AdFillMode::EarlyClose) {}
-
-double FullScreenAd::Until(const StandInAdSettings& settings) const {
-  if (!rewarded_) return settings.interstitialCloseSeconds;
-  return earlyClose_ ? settings.videoSeconds / 2 : settings.videoSeconds;
+    : rewarded_(rewarded),
+      earnsReward_(rewarded && settings.mode != AdFillMode::EarlyClose),
+      countdownShown_(rewarded ? settings.videoSeconds : settings.interstitialCloseSeconds),
+      closeAt_(rewarded && !earnsReward_ ? countdownShown_ / 2 : countdownShown_) {
+  if (settings.autoClose) autoCloseAfter_ = settings.autoCloseSeconds;
 }
 
-FullScreenAd::Step FullScreenAd::Advance(double seconds, const StandInAdSettings& settings) {
+FullScreenAd::Step FullScreenAd::Advance(double seconds) {
   Step step;
   elapsed_ += seconds;
-  if (!closeVisible_ && elapsed_ >= Until(settings)) {
+  if (!closeVisible_ && elapsed_ >= closeAt_) {
     closeVisible_ = true;
     closeVisibleAt_ = elapsed_;
-    step.rewardEarned = rewarded_ && !earlyClose_;
+    step.rewardEarned = earnsReward_;
   }
-  step.closed = closeVisible_ && settings.autoClose && elapsed_ >= closeVisibleAt_ + settings.autoCloseSeconds;
+  step.closed = closeVisible_ && autoCloseAfter_ && elapsed_ >= closeVisibleAt_ + *autoCloseAfter_;
   return step;
 }
 
-AdScreenState FullScreenAd::Screen(const StandInAdSettings& settings) const {
-  // The countdown shown is the full one even when the viewer will skip at its half.
-  const double until = rewarded_ ? settings.videoSeconds : settings.interstitialCloseSeconds;
-  return AdScreenState{rewarded_, elapsed_, elapsed_ < until ? until - elapsed_ : 0.0, closeVisible_};
+AdScreenState FullScreenAd::Screen() const {
+  return AdScreenState{rewarded_, elapsed_, elapsed_ < countdownShown_ ? countdownShown_ - elapsed_ : 0.0, closeVisible_};
 }
 
 }  // namespace eng

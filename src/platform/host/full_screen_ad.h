@@ -26,18 +26,21 @@ class FullScreenAd {
     bool closed = false;        // the ad closed itself in this step
   };
 
+  /// The timeline is fixed when the ad opens.
   FullScreenAd(bool rewarded, const StandInAdSettings& settings);
   /// Runs the ad's clock forward.
-  Step Advance(double seconds, const StandInAdSettings& settings);
+  Step Advance(double seconds);
   /// The viewer taps close: true (the ad is over) when the button is there.
   bool TapClose() const { return closeVisible_; }
-  AdScreenState Screen(const StandInAdSettings& settings) const;
+  AdScreenState Screen() const;
   bool rewarded() const { return rewarded_; }
 
  private:
-  double Until(const StandInAdSettings& settings) const;
   bool rewarded_;
-  bool earlyClose_;
+  bool earnsReward_;                      // a rewarded video watched to its end
+  double countdownShown_;                 // the full countdown, even when the viewer skips at its half
+  double closeAt_;                        // the close button appears then
+  std::optional<double> autoCloseAfter_;  // closes itself this long after the button appears
   double elapsed_ = 0;
   bool closeVisible_ = false;
   double closeVisibleAt_ = 0;

@@ -112,7 +112,7 @@ void MediationSdk::Close() {
 
 std::optional<AdScreenState> MediationSdk::Screen() const {
   if (!showing_) return std::nullopt;
-  return showing_->Screen(settings_);
+  return showing_->Screen();
 }
 
 void MediationSdk::Advance(double seconds) {
@@ -137,7 +137,7 @@ void MediationSdk::Advance(double seconds) {
     Raise([fills](MediationEvents& e) { if (e.rewardAvailabilityChanged) e.rewardAvailabilityChanged(fills); });
   }
   if (!showing_) return;
-  const FullScreenAd::Step step = showing_->Advance(seconds, settings_);
+  const FullScreenAd::Step step = showing_->Advance(seconds);
   if (step.rewardEarned) Raise([](MediationEvents& e) { if (e.rewarded) e.rewarded(kRewardedPlacement); });
   if (step.closed) Close();
 }

@@ -54,7 +54,7 @@ void NetworkAdSdk::TapClose() {
 
 std::optional<AdScreenState> NetworkAdSdk::Screen() const {
   if (!showing_) return std::nullopt;
-  return showing_->Screen(settings_);
+  return showing_->Screen();
 }
 
 void NetworkAdSdk::Close() {
@@ -86,7 +86,7 @@ void NetworkAdSdk::Advance(double seconds) {
     }
   }
   if (!showing_) return;
-  const FullScreenAd::Step step = showing_->Advance(seconds, settings_);
+  const FullScreenAd::Step step = showing_->Advance(seconds);
   if (step.rewardEarned) Raise([placement = showingPlacement_](NetworkAdEvents& e) { if (e.rewarded) e.rewarded(placement); });
   if (step.closed) Close();
 }
