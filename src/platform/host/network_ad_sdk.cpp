@@ -23,7 +23,7 @@ void NetworkAdSdk::Initialize(const std::string& appID) {
 void NetworkAdSdk::Load(NetworkAdKind kind, const std::string& placement) {
   const Key key{kind, placement};
   if (!initialized_ || loading_.count(key) || ready_.count(key)) return;
-  loading_[key] = Loading{now_ + settings_.LoadTime()};
+  loading_[key] = now_ + settings_.LoadTime();
   loadsStarted_.emplace_back(now_, placement);
   Log::Debug("{} SDK: loading {} {}", network_, KindName(kind), placement);
 }
@@ -66,7 +66,7 @@ void NetworkAdSdk::Close() {
 void NetworkAdSdk::Advance(double seconds) {
   now_ += seconds;
   for (auto it = loading_.begin(); it != loading_.end();) {
-    if (now_ < it->second.due) {
+    if (now_ < it->second) {
       ++it;
       continue;
     }
@@ -76,7 +76,7 @@ void NetworkAdSdk::Advance(double seconds) {
     const auto placement = it->first.second;
     it = loading_.erase(it);
     if (settings_.LoadFills()) {
-      ready_[{kind, placement}] = true;
+      ready_.insert({kind, placement});
       Raise([kind, placement](NetworkAdEvents& e) { if (e.loaded) e.loaded(kind, placement); });
     } else {
       const int code = settings_.mode == AdFillMode::Fail ? kLoadFailCode : kNoFillCode;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,9 +67,6 @@ class NetworkAdSdk {
 
  private:
   using Key = std::pair<NetworkAdKind, std::string>;
-  struct Loading {
-    double due = 0;
-  };
   template <class F> void Raise(F&& deliver) { events_.Raise(std::forward<F>(deliver)); }
   void Close();
 
@@ -76,8 +74,8 @@ class NetworkAdSdk {
   StandInAdSettings settings_;
   bool initialized_ = false;
   double now_ = 0;
-  std::map<Key, Loading> loading_;
-  std::map<Key, bool> ready_;
+  std::map<Key, double> loading_;  // the time each load ends
+  std::set<Key> ready_;
   std::optional<FullScreenAd> showing_;
   std::string showingPlacement_;
   std::vector<std::pair<double, std::string>> loadsStarted_;
