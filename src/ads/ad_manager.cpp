@@ -41,27 +41,23 @@ void AdManager::preloadAd() {
 // One cycle of each kind runs at a time: a new configuration restarts them.
 void AdManager::preloadInterstitialAd() {
   StopSequence(interstitialCycle_);
-  interstitialCycle_ = StartSequence(PreloadInterstitialCycle());
+  interstitialCycle_ = StartSequence(PreloadCycle(true));
 }
 
 void AdManager::preloadRewardAd() {
   StopSequence(rewardCycle_);
-  rewardCycle_ = StartSequence(PreloadRewardCycle());
+  rewardCycle_ = StartSequence(PreloadCycle(false));
 }
 
-eng::Co AdManager::PreloadInterstitialCycle() {
+eng::Co AdManager::PreloadCycle(bool interstitial) {
   for (;;) {
-    doPreloadInterstitial();
-    const int interval = gameConfig ? gameConfig->getAdLoadInterval() : 0;
-    if (interval <= 0) co_return;
-    co_await eng::Seconds(static_cast<float>(interval));
-  }
-}
-
-eng::Co AdManager::PreloadRewardCycle() {
-  for (;;) {
-    eng::Log::Debug("preload reward video!");
-    doPreloadReward();
+    if (interstitial) {
+      doPreloadInterstitial();
+    } else {
+      eng::Log::Debug("preload reward video!");
+      doPreloadReward();
+    }
+    // Read again every cycle: a new interval takes effect at the next one, 0 ends the cycle.
     const int interval = gameConfig ? gameConfig->getAdLoadInterval() : 0;
     if (interval <= 0) co_return;
     co_await eng::Seconds(static_cast<float>(interval));

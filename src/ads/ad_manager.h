@@ -48,8 +48,7 @@ class AdManager : public SingletonComponent<AdManager> {
  private:
   void doPreloadInterstitial();
   void doPreloadReward();
-  eng::Co PreloadInterstitialCycle();
-  eng::Co PreloadRewardCycle();
+  eng::Co PreloadCycle(bool interstitial);
   void PrepareShow(AdShowListener& listener, bool interstitial);
   bool CanShow(bool interstitial);
   void Track(const std::string& name, const char* param = nullptr, bool value = false);
