@@ -39,6 +39,14 @@ eng::NetworkAdEvents Hook(Recorder& r) {
   return e;
 }
 
+// A test name from the case's mode ("showfail").
+template <class Case>
+std::string ModeName(const testing::TestParamInfo<Case>& info) {
+  std::string n(eng::AdFillModeName(info.param.mode));
+  std::erase(n, '-');
+  return n;
+}
+
 void Play(eng::NetworkAdSdk& sdk, double seconds) {
   for (double t = 0; t < seconds - 1e-9; t += 0.1) sdk.Advance(0.1);
   sdk.Drain();
@@ -75,14 +83,17 @@ TEST(NetworkAdSdk, EachPlacementLoadsInItsOwnTimeAndAShowUsesItUp) {
   EXPECT_TRUE(sdk.IsReady(NetworkAdKind::Rewarded, "p2"));  // the refused show did not use it up
 }
 
-struct FailCase {
+struct LoadCase {
   AdFillMode mode;
-  std::string event;
+  std::vector<std::string> after2s, after20s;  // the events heard by then
+  bool ready;                                  // loaded at the end
 };
 
-class NetworkAdSdkFailures : public testing::TestWithParam<FailCase> {};
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << eng::AdFillModeName(c.mode); }
 
-TEST_P(NetworkAdSdkFailures, NothingLoads) {
+class NetworkAdSdkLoads : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(NetworkAdSdkLoads, EachModeEndsALoadInItsTime) {
   Recorder r;
   eng::StandInAdSettings s;
   s.mode = GetParam().mode;
@@ -90,29 +101,50 @@ TEST_P(NetworkAdSdkFailures, NothingLoads) {
   sdk.SetEvents(Hook(r));
   sdk.Initialize("3456789");
   sdk.Load(NetworkAdKind::Interstitial, "i1");
-  Play(sdk, 20);
-  EXPECT_FALSE(sdk.IsReady(NetworkAdKind::Interstitial, "i1"));
-  EXPECT_EQ(r.events, std::vector<std::string>{GetParam().event});
+  Play(sdk, 2);
+  EXPECT_EQ(r.events, GetParam().after2s);
+  Play(sdk, 18);
+  EXPECT_EQ(r.events, GetParam().after20s);
+  EXPECT_EQ(sdk.IsReady(NetworkAdKind::Interstitial, "i1"), GetParam().ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, NetworkAdSdkFailures,
-                         testing::Values(FailCase{AdFillMode::NoFill, "failed i1 3"}, FailCase{AdFillMode::Fail, "failed i1 2"}),
-                         [](const testing::TestParamInfo<FailCase>& info) {
-                           return info.param.mode == AdFillMode::NoFill ? std::string("nofill") : std::string("fail");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, NetworkAdSdkLoads,
+                         testing::Values(LoadCase{AdFillMode::NoFill, {"failed i1 3"}, {"failed i1 3"}, false},
+                                         LoadCase{AdFillMode::Fail, {"failed i1 2"}, {"failed i1 2"}, false},
+                                         LoadCase{AdFillMode::Fill, {"loaded i1"}, {"loaded i1"}, true},
+                                         LoadCase{AdFillMode::Slow, {}, {"loaded i1"}, true}),  // in 15 s
+                         ModeName<LoadCase>);
 
-TEST(NetworkAdSdk, AVideoTheViewerSkipsIsNeverRewarded) {
+struct ShowCase {
+  AdFillMode mode;
+  std::vector<std::string> events;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << eng::AdFillModeName(c.mode); }
+
+class NetworkAdSdkShows : public testing::TestWithParam<ShowCase> {};
+
+// Only a video watched to its end is rewarded; a show that fails still uses the placement up.
+TEST_P(NetworkAdSdkShows, ARewardedPlacementShownOnce) {
   Recorder r;
   eng::StandInAdSettings s;
-  s.mode = AdFillMode::EarlyClose;
+  s.mode = GetParam().mode;
   eng::NetworkAdSdk sdk("facebook", s);
   sdk.SetEvents(Hook(r));
   sdk.Initialize("");
   sdk.Load(NetworkAdKind::Rewarded, "v");
   Play(sdk, 1.5);
   sdk.Show(NetworkAdKind::Rewarded, "v");
+  EXPECT_FALSE(sdk.IsReady(NetworkAdKind::Rewarded, "v"));
   Play(sdk, 10);
-  EXPECT_EQ(r.events, (std::vector<std::string>{"loaded v", "opened v", "closed v"}));
+  EXPECT_EQ(r.events, GetParam().events);
+  EXPECT_FALSE(sdk.Screen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, NetworkAdSdkShows,
+                         testing::Values(ShowCase{AdFillMode::Fill, {"loaded v", "opened v", "rewarded v", "closed v"}},
+                                         ShowCase{AdFillMode::EarlyClose, {"loaded v", "opened v", "closed v"}},
+                                         ShowCase{AdFillMode::ShowFail, {"loaded v", "showFailed v"}}),
+                         ModeName<ShowCase>);
 
 }  // namespace
