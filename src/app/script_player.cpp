@@ -86,7 +86,7 @@ bool ScriptPlayer::TryStart(const ShotCommand& c) {
       const eng::Vec2 from{c.point.x * size.x, c.point.y * size.y};
       const eng::Vec2 to{c.to.x * size.x, c.to.y * size.y};
       pressIsShot_ = false;
-      gesture_.Drag(from, to, kDragFrames);
+      gesture_.Drag(from, to, PointerGesture::kDragFrames);
       phase_ = Phase::Holding;
       eng::Log::Debug("Script line {}: frame {} drags from ({}, {}) to ({}, {})", c.line, world_.time().frameCount + 1,
                       from.x, from.y, to.x, to.y);

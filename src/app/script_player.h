@@ -29,8 +29,6 @@ namespace cub {
 class ScriptPlayer {
  public:
   static constexpr float kTapTimeout = 10;
-  /// Frames a drag slides over, one finger move each (a quarter second at 60 frames a second).
-  static constexpr int kDragFrames = 15;
 
   ScriptPlayer(eng::World& w, std::vector<ShotCommand> commands, bool endsWithLevel);
   ScriptPlayer(const ScriptPlayer&) = delete;

@@ -20,14 +20,12 @@
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "ui/ui_manager.h"
 
 namespace cub {
 namespace {
 
-constexpr int kDragFrames = 15;  // a quarter second, as the script's drag
 constexpr float kMarkerLookSeconds = 0.3f;
 
 bool OutOfMoves(GameState s) { return s == GameState::OutOfMoves || s == GameState::PreFailed || s == GameState::GameOver; }
@@ -110,28 +108,18 @@ void WholeGameBot::FollowLevel() {
 }
 
 void WholeGameBot::Tap(eng::Vec2 screen) {
-  pointerPath_.assign(kHoldFrames, screen);
-  pointerStep_ = 0;
+  pointer_.Press(screen);
+  pointerDown_ = true;
 }
 
 void WholeGameBot::Drag(eng::Vec2 from, eng::Vec2 to) {
-  pointerPath_.clear();
-  for (int i = 0; i <= kDragFrames; ++i) pointerPath_.push_back(eng::Vec2::Lerp(from, to, float(i) / kDragFrames));
-  pointerStep_ = 0;
+  pointer_.Drag(from, to, PointerGesture::kDragFrames);
+  pointerDown_ = true;
 }
 
 bool WholeGameBot::StepPointer() {
-  if (pointerPath_.empty()) return false;
-  if (pointerStep_ == 0) {
-    eng::Input::PushPointerDown(pointerPath_[0]);
-  } else if (pointerStep_ < pointerPath_.size()) {
-    if (const eng::Vec2 a = pointerPath_[pointerStep_], b = pointerPath_[pointerStep_ - 1]; a.x != b.x || a.y != b.y) eng::Input::PushPointerMove(pointerPath_[pointerStep_]);
-  } else {
-    eng::Input::PushPointerUp(pointerPath_.back());
-    pointerPath_.clear();
-    return true;
-  }
-  ++pointerStep_;
+  if (!pointerDown_) return false;
+  if (pointer_.Step()) pointerDown_ = false;
   return true;
 }
 
@@ -179,7 +167,6 @@ bool WholeGameBot::ActOnPanels() {
     }
     if ((move.panel == UiTag::Notice || move.panel == UiTag::NoticeLittle) && videoAskedForGift_) giftAnswered_ = true;
     Tap(*at);
-    StepPointer();
     return true;
   }
   // A panel that shows but cannot be tapped yet (popping open, closing) holds everything else.
@@ -207,7 +194,6 @@ void WholeGameBot::ActOnMap() {
     eng::Log::Debug("WholeGameBot: frame {} taps \"{}\"", world_.time().frameCount + 1, name);
     lookingAt_.clear();
     Tap(*at);
-    StepPointer();
     return;
   }
   // The marker is off the screen: drag the map so that it comes towards the middle.
@@ -224,7 +210,6 @@ void WholeGameBot::ActOnMap() {
   eng::Log::Debug("WholeGameBot: drags the map towards level {}", target);
   markerMissingSince_ = now;
   Drag(centre - d * 0.5f, centre + d * 0.5f);
-  StepPointer();
 }
 
 void WholeGameBot::BeforeInput() {

@@ -18,6 +18,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "play/bot/play_driver.h"
+#include "play/bot/pointer_gesture.h"
 
 namespace eng {
 class Object;
@@ -45,8 +46,6 @@ class WholeGameBot {
     int videoMoves = 0;   // moves the continue offer gave for watched videos
     int boughtMoves = 0;  // moves it gave for gems
   };
-  /// Frames the pointer is held on a tap (as the script player does).
-  static constexpr int kHoldFrames = 2;
   /// Game seconds the bot waits for the gift's notice before it plays on without it (a video
   /// closed early opens nothing; ad time does not count, game time stands still under an ad).
   static constexpr double kGiftPatience = 3;
@@ -78,6 +77,7 @@ class WholeGameBot {
   void ActOnMap();
   void Tap(eng::Vec2 screen);
   void Drag(eng::Vec2 from, eng::Vec2 to);
+  /// One frame of the tap or drag under way: false when there is none (the frame is free).
   bool StepPointer();
 
   eng::World& world_;
@@ -89,9 +89,8 @@ class WholeGameBot {
   bool reachedEnd_ = false;     // the open level reached its end once
   int shotsBefore_ = 0;         // the level's shots before moves were bought
   std::vector<LevelResult> levels_;
-  // The pointer: a press held kHoldFrames, or a drag over dragSteps_ frames, then the release.
-  std::vector<eng::Vec2> pointerPath_;
-  std::size_t pointerStep_ = 0;
+  PointerGesture pointer_;
+  bool pointerDown_ = false;  // a tap or drag is under way, up to the frame of its release
   // What showed and since when (game time): a panel is looked at before the tap.
   std::string lookingAt_;
   double lookingSince_ = 0;

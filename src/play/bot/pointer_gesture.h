@@ -1,6 +1,6 @@
 #pragma once
 // One press of the pointer as a finger makes it, for the programs that play the game (the bot's
-// driver, the script player): down at a screen point, held a couple of frames or slid along a
+// driver, the whole-game bot, the script player): down at a screen point, held a couple of frames or slid along a
 // line one move a frame, then up. Step() runs once a frame from a hook in front of the input
 // phase, so each event counts in the frame it is pushed. The frame after the release,
 // LaunchedAShot() tells whether the press shot a bubble.
@@ -23,6 +23,8 @@ class PointerGesture {
   /// Frames the pointer is held before the release: the aim line is computed in each of them,
   /// so a shot follows a line computed twice at the same point (as when a finger rests).
   static constexpr int kHoldFrames = 2;
+  /// Frames a drag slides over, one finger move each (a quarter second at 60 frames a second).
+  static constexpr int kDragFrames = 15;
 
   /// The pointer goes down at `screen` now, to be held; the moves left are noted.
   void Press(eng::Vec2 screen);
