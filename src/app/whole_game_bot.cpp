@@ -5,6 +5,7 @@
 
 #include "app/panel_policy.h"
 #include "app/tap_finder.h"
+#include "ads/ad_screen.h"
 #include "economy/goods_settings.h"
 #include "economy/init_script.h"
 #include "economy/stored_keys.h"
@@ -27,6 +28,10 @@ namespace cub {
 namespace {
 
 constexpr float kMarkerLookSeconds = 0.3f;
+
+// The ad screen's buttons show exactly while it holds the game: no world search for its close
+// button in the frames without an ad, which are nearly all.
+bool AdOnShow() { return AdScreen::IsInstantiated() && AdScreen::Instance()->holding(); }
 
 bool OutOfMoves(GameState s) { return s == GameState::OutOfMoves || s == GameState::PreFailed || s == GameState::GameOver; }
 
@@ -138,6 +143,8 @@ bool WholeGameBot::ActOnPanels() {
       panel = panels ? panels->GetUi(*move.panel) : nullptr;
       if (!panel || !panel->activeInHierarchy()) continue;
       anyShowing = true;
+    } else if (!AdOnShow()) {
+      continue;
     }
     const std::optional<eng::Vec2> at = FindTapPoint(world_, std::string(move.button), panel);
     if (!at) continue;
