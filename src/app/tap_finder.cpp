@@ -1,5 +1,7 @@
 #include "app/tap_finder.h"
 
+#include <vector>
+
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -46,21 +48,19 @@ bool OnAnOpeningPanel(const eng::Button& b) {
   return panel && panel->opening();
 }
 
-// Whether o is `root` or below it.
-bool Below(const eng::Object& o, const eng::Object& root) {
-  for (const eng::Transform* t = &o.transform(); t; t = t->parent())
-    if (&t->object() == &root) return true;
-  return false;
+// The live Ts of the world, or only those below `within` (a panel): the smaller search.
+template <class T>
+std::vector<T*> Candidates(const eng::World& world, const eng::Object* within) {
+  return within ? within->GetComponentsInChildren<T>() : world.FindObjectsOfType<T>();
 }
 
 }  // namespace
 
 std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string& name, const eng::Object* within) {
   const eng::UiEventSystem* events = world.Service<eng::UiEventSystem>();
-  for (eng::Button* b : world.FindObjectsOfType<eng::Button>()) {
+  for (eng::Button* b : Candidates<eng::Button>(world, within)) {
     if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
     if (b->object().name() != name && !LabelIs(*b, name)) continue;
-    if (within && !Below(b->object(), *within)) continue;
     if (OnAnOpeningPanel(*b)) continue;
     eng::Graphic* g = b->targetGraphic.get();
     if (!g) g = b->object().GetComponent<eng::Graphic>();
@@ -70,9 +70,8 @@ std::optional<eng::Vec2> FindTapPoint(const eng::World& world, const std::string
     if (events && eng::UiEventSystem::ButtonFor(events->Raycast(at)) != b) continue;
     return at;
   }
-  for (TapTarget* t : world.FindObjectsOfType<TapTarget>()) {
+  for (TapTarget* t : Candidates<TapTarget>(world, within)) {
     if (t->tapName != name || !t->isActiveAndEnabled()) continue;
-    if (within && !Below(t->object(), *within)) continue;
     if (eng::Graphic* g = t->object().GetComponent<eng::Graphic>(); g && g->canvas()) return WidgetCentre(world, *g);
     const eng::Vec3 p = t->transform().position();
     const eng::Vec2 at = WorldToScreen(world, {p.x, p.y});
