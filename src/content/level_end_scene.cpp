@@ -121,11 +121,6 @@ void AddLevelEndPart(eng::World& w, const GameSceneRefs& r) {
 
 // ---- the panels' components ---------------------------------------------------------------------
 
-eng::Ref<eng::Object> ObjectAt(eng::Object& root, std::string_view path) {
-  eng::Object* o = FindIn(root, path);
-  return o ? o->ref() : eng::Ref<eng::Object>{};
-}
-
 void InstallWinMenu(eng::Object& root) {
   auto& win = root.AddComponent<UiWinMenu>();
   win.level = WidgetAt<eng::Text>(root, "Window/level");

@@ -19,11 +19,6 @@ namespace {
 
 using P = eng::ClipProperty;
 
-eng::Ref<eng::Object> ObjectAt(eng::Object& root, std::string_view path) {
-  eng::Object* o = FindIn(root, path);
-  return o ? o->ref() : eng::Ref<eng::Object>{};
-}
-
 // The box's "skeleton": "1" rocks it gently now and then, "2" shakes it, squashes it and bursts
 // it open (the panel hides it 1 s after the opening starts).
 eng::SkeletonAnimation& ChestAnimations(eng::Object& box) {

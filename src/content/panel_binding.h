@@ -3,6 +3,7 @@
 // its buttons to its calls.
 //
 //   notice.message = WidgetAt<eng::Text>(root, "Window/message");
+//   notice.glow = ObjectAt(root, "Window/glow");
 //   Bind(root, "Window/OK", notice, &UiNotice::UiClose);
 #include <string_view>
 
@@ -18,6 +19,12 @@ eng::Ref<W> WidgetAt(eng::Object& root, std::string_view path) {
   eng::Object* o = FindIn(root, path);
   W* w = o ? o->GetComponent<W>() : nullptr;
   return w ? w->template ref<W>() : eng::Ref<W>{};
+}
+
+/// The object at a path below root, or an empty reference.
+inline eng::Ref<eng::Object> ObjectAt(eng::Object& root, std::string_view path) {
+  eng::Object* o = FindIn(root, path);
+  return o ? o->ref() : eng::Ref<eng::Object>{};
 }
 
 /// Binds the button at a path below root to a call on the panel's component (a call of the

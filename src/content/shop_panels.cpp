@@ -25,7 +25,7 @@ void InstallNotice(eng::Object& root) {
   notice.icon = WidgetAt<eng::Image>(root, "Window/iconHolder/icon");
   notice.message = WidgetAt<eng::Text>(root, "Window/message");
   notice.amount = WidgetAt<eng::Text>(root, "Window/amount");
-  if (eng::Object* glow = FindIn(root, "Window/glow")) notice.glow = glow->ref();
+  notice.glow = ObjectAt(root, "Window/glow");
   eng::World& w = root.world();
   notice.gemsIcon = ScenePicture(w, "gem");
   notice.extraSwitchBallsIcon = ScenePicture(w, "prize_extra");
@@ -88,7 +88,7 @@ eng::AnimationCurve WheelEase() { return eng::AnimationCurve({{0, 0, 0, 2.6f}, {
 
 void InstallLuckPlate(eng::Object& root) {
   auto& plate = root.AddComponent<UiLuckPlate>();
-  if (eng::Object* wheel = FindIn(root, "Window/plane")) plate.plane = wheel->ref();
+  plate.plane = ObjectAt(root, "Window/plane");
   plate.count = WidgetAt<eng::Text>(root, "Window/count");
   plate.spinButton = WidgetAt<eng::Button>(root, "Window/Spin");
   plate.curve = WheelEase();

@@ -40,18 +40,6 @@ std::map<UiTag, std::function<void(eng::Object&)>>& Installers() {
   return installers;
 }
 
-eng::Object& PanelCanvas(eng::World& w, std::string name, int order) {
-  eng::Object& o = w.CreateObject(std::move(name));
-  o.SetLayer(eng::layers::kUI);
-  eng::RectOf(o);
-  auto& c = o.AddComponent<eng::Canvas>();
-  c.referenceResolution = panel::kCanvasReference;
-  c.screenMatchMode = eng::ScreenMatchMode::Expand;  // the whole panel on every screen shape
-  c.sortingOrder = order;
-  c.FitToScreen();
-  return o;
-}
-
 // The panel's component: the registered one, else the generic panel; it animates the window and
 // the fade, and the close button closes it.
 eng::Object& Finish(UiTag tag, const Frame& f) {
@@ -362,6 +350,18 @@ PanelBuilder BuilderFor(UiTag tag) {
 }
 
 }  // namespace
+
+eng::Object& PanelCanvas(eng::World& w, std::string name, int order) {
+  eng::Object& o = w.CreateObject(std::move(name));
+  o.SetLayer(eng::layers::kUI);
+  eng::RectOf(o);
+  auto& c = o.AddComponent<eng::Canvas>();
+  c.referenceResolution = panel::kCanvasReference;
+  c.screenMatchMode = eng::ScreenMatchMode::Expand;  // the whole panel on every screen shape
+  c.sortingOrder = order;
+  c.FitToScreen();
+  return o;
+}
 
 std::string PanelTemplatePath(UiTag tag) {
   auto row = UiConfig::RowOf(tag);

@@ -20,7 +20,8 @@
 
 namespace eng {
 class Object;
-}
+class World;
+}  // namespace eng
 
 namespace cub {
 
@@ -33,6 +34,10 @@ std::string PanelTemplatePath(UiTag tag);
 /// Gives a tag's panel its own component; called on the panel's root when the template is built
 /// (before any Awake). A second registration for the tag replaces the first.
 void SetPanelComponent(UiTag tag, std::function<void(eng::Object& root)> install);
+
+/// A screen canvas object of the panels' reference size, on the UI layer, fitted to the screen
+/// (the whole reference in view on every screen shape), drawn at `order` among the canvases.
+eng::Object& PanelCanvas(eng::World& w, std::string name, int order);
 
 /// The object at a path below root ("Window/Play"), inactive ones included; null when missing.
 eng::Object* FindIn(eng::Object& root, std::string_view path);
