@@ -18,13 +18,16 @@
 namespace cub {
 namespace {
 
-bool Shown(const eng::Ref<eng::Object>& mark) {
-  const eng::Object* o = mark.get();
-  return o && o->activeSelf();
-}
-
 void Show(const eng::Ref<eng::Object>& mark, bool shown) {
   if (eng::Object* o = mark.get()) o->SetActive(shown);
+}
+
+// A switch's tap: its "off" mark flips; true when the switch is on afterwards.
+bool Flip(const eng::Ref<eng::Object>& mark) {
+  const eng::Object* o = mark.get();
+  const bool wasOff = o && o->activeSelf();
+  Show(mark, !wasOff);
+  return wasOff;
 }
 
 }  // namespace
@@ -42,8 +45,7 @@ void SoundSwitchPanel::ApplyMusic(eng::World& w, float music) {
 
 void SoundSwitchPanel::SoundOff() {
   PlaySoundButton();
-  const int sound = Shown(soundOff) ? 1 : 0;
-  Show(soundOff, sound == 0);
+  const int sound = Flip(soundOff) ? 1 : 0;
   keys::Sound.Set(sound);
   eng::Settings::Save();
   ApplySound(world(), sound);
@@ -51,8 +53,7 @@ void SoundSwitchPanel::SoundOff() {
 
 void SoundSwitchPanel::MusicOff() {
   PlaySoundButton();
-  const float music = Shown(musicOff) ? 1.f : 0.f;
-  Show(musicOff, music == 0);
+  const float music = Flip(musicOff) ? 1.f : 0.f;
   keys::Music.Set(music);
   eng::Settings::Save();
   ApplyMusic(world(), music);
@@ -68,6 +69,18 @@ eng::Vec3 SoundSwitchPanel::PanelPointOf(const eng::Object& widget) const {
   const float scale = own ? own->scaleFactor() : 1.f;
   const eng::Vec2 centre{float(eng::Screen::width()) / 2, float(eng::Screen::height()) / 2};
   return {(screen.x - centre.x) / scale, (screen.y - centre.y) / scale, 0};
+}
+
+void SoundSwitchPanel::Awake() {
+  if (eng::Object* close = CloseWidget()) templateClose_ = closePoint_ = close->transform().localPosition();
+}
+
+void SoundSwitchPanel::Place(eng::Object* parent) {
+  folding_ = false;
+  closePoint_ = parent ? PanelPointOf(*parent) : templateClose_;
+  if (eng::Object* close = CloseWidget()) FanOut(*close, closePoint_, Row(), RowSpacing());
+  SoundInit();
+  MusicInit();
 }
 
 void SoundSwitchPanel::FanOut(eng::Object& close, eng::Vec3 at, const std::vector<eng::Object*>& row, float spacing) {
@@ -88,7 +101,11 @@ void SoundSwitchPanel::FanOut(eng::Object& close, eng::Vec3 at, const std::vecto
   }
 }
 
-void SoundSwitchPanel::Fold(const std::vector<eng::Object*>& row, eng::Vec3 to, std::function<void()> then) {
+void SoundSwitchPanel::FoldThen(std::function<void()> then) {
+  if (folding_) return;  // a second tap while it folds
+  folding_ = true;
+  UiBase::UiClose();
+  const std::vector<eng::Object*> row = Row();
   if (row.empty() || !object().activeInHierarchy()) {
     if (then) then();
     return;
@@ -96,7 +113,7 @@ void SoundSwitchPanel::Fold(const std::vector<eng::Object*>& row, eng::Vec3 to, 
   for (std::size_t i = 0; i < row.size(); ++i) {
     eng::Object& b = *row[i];
     eng::tween::Kill(b);
-    auto& t = eng::tween::LocalMove(b, to, kFanSeconds).SetUpdate(true);
+    auto& t = eng::tween::LocalMove(b, closePoint_, kFanSeconds).SetUpdate(true);
     if (i + 1 == row.size()) t.OnComplete(std::move(then));
   }
 }

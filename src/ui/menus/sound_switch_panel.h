@@ -8,10 +8,11 @@
 // does the same for the music: the source on the object named "Music" and the stored "Music"
 // (1.0 or 0.0). SoundInit()/MusicInit() show the marks for the stored values.
 //
-// The row: FanOut() places the close button at a point of the panel, starts every button of the
-// row there and moves the n-th (from 1) to n x spacing beside it in kFanSeconds; the row goes
-// to the right unless that leaves the panel, then to the left. Fold() moves them back and runs
-// its continuation when the last one arrives. Both run on unscaled time (play may be frozen).
+// The row: Place() puts the close button at a point of the panel (the opening button's middle),
+// starts every button of the row there and moves the n-th (from 1) to n x spacing beside it in
+// kFanSeconds; the row goes to the right unless that leaves the panel, then to the left.
+// FoldThen() moves them back and runs its continuation when the last one arrives. Both run on
+// unscaled time (play may be frozen).
 #include <functional>
 #include <vector>
 
@@ -46,12 +47,32 @@ class SoundSwitchPanel : public UiBase {
   static void ApplyMusic(eng::World& w, float music);
 
  protected:
-  /// Places `close` at `at` (panel-local) and fans `row` out from there.
+  /// Each panel's own widgets: its close button, the row in fan order (missing buttons left out)
+  /// and the distance between the row's buttons.
+  virtual eng::Object* CloseWidget() const = 0;
+  virtual std::vector<eng::Object*> Row() const = 0;
+  virtual float RowSpacing() const = 0;
+
+  /// Remembers the close button's place in the template (where it sits when opened without a
+  /// parent).
+  void Awake() override;
+  /// Puts the close button at `parent`'s middle (the template's place when null), fans the row
+  /// out from there and shows the marks for the stored settings.
+  void Place(eng::Object* parent);
+  /// Base close sounds, then the row folds back into the close button and `then` runs when it
+  /// has arrived; ignored while a fold runs.
+  void FoldThen(std::function<void()> then);
+
+  /// True from FoldThen() until the panel ends the fold (or is placed again).
+  bool folding_ = false;
+
+ private:
   void FanOut(eng::Object& close, eng::Vec3 at, const std::vector<eng::Object*>& row, float spacing);
-  /// Moves `row` back to `to`; `then` runs when the last button has arrived (at once without one).
-  void Fold(const std::vector<eng::Object*>& row, eng::Vec3 to, std::function<void()> then);
   /// A point of another canvas's widget (its middle) in this panel's space, for FanOut.
   eng::Vec3 PanelPointOf(const eng::Object& widget) const;
+  /// Where the close button sits and the row folds to.
+  eng::Vec3 closePoint_{};
+  eng::Vec3 templateClose_{};
 };
 
 }  // namespace cub

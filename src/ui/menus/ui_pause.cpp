@@ -16,10 +16,6 @@ UiPause* UiPause::OpenUi(eng::Object* parent) {
   return p;
 }
 
-void UiPause::Awake() {
-  if (eng::Object* close = closeMenuPause.get()) templateClose_ = _closePosition = close->transform().localPosition();
-}
-
 void UiPause::OnEnable() {
   PlayFreeze::Hold(world(), this);
   Prepare(nullptr);  // OpenUi places it again from its button
@@ -29,14 +25,16 @@ void UiPause::OnEnable() {
 void UiPause::OnDisable() { PlayFreeze::Release(world(), this); }
 
 void UiPause::Prepare(eng::Object* parent) {
-  folding_ = false;
   const GameState now = GameEvent::GameStatus();
   resumeStatus_ = now == GameState::BlockedGame ? GameState::BlockedGame : GameState::Playing;
-  _closePosition = parent ? PanelPointOf(*parent) : templateClose_;
-  if (eng::Object* close = closeMenuPause.get())
-    FanOut(*close, _closePosition, {SoundOn.get(), MusicON.get(), Map.get()}, spacing);
-  SoundInit();
-  MusicInit();
+  Place(parent);
+}
+
+std::vector<eng::Object*> UiPause::Row() const {
+  std::vector<eng::Object*> row;
+  for (eng::Object* b : {SoundOn.get(), MusicON.get(), Map.get()})
+    if (b) row.push_back(b);
+  return row;
 }
 
 void UiPause::OpenRetry() {
@@ -45,14 +43,8 @@ void UiPause::OpenRetry() {
 }
 
 void UiPause::CloseButton() {
-  if (folding_) return;  // a second tap while it folds
-  folding_ = true;
-  UiBase::UiClose();
-  std::vector<eng::Object*> row;
-  for (eng::Object* b : {SoundOn.get(), MusicON.get(), Map.get()})
-    if (b) row.push_back(b);
   auto self = ref<UiPause>();
-  Fold(row, _closePosition, [self] {
+  FoldThen([self] {
     if (UiPause* p = self.get()) p->UiClose();
   });
 }

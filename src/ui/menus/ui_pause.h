@@ -9,8 +9,9 @@
 //
 // Resuming: a pause taken while a shot was resolving (BlockedGame) gives that status back, so
 // the shot finishes as it would have; otherwise WaitAfterClose, which sets Playing.
+#include <vector>
+
 #include "flow/game_state.h"
-#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "ui/menus/sound_switch_panel.h"
 
@@ -40,16 +41,17 @@ class UiPause : public SoundSwitchPanel {
   /// The status play resumes with when the panel closes.
   GameState resumeStatus() const { return resumeStatus_; }
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
+ protected:
+  eng::Object* CloseWidget() const override { return closeMenuPause.get(); }
+  std::vector<eng::Object*> Row() const override;
+  float RowSpacing() const override { return spacing; }
+
  private:
   void Prepare(eng::Object* parent);
-  eng::Vec3 _closePosition{};
-  eng::Vec3 templateClose_{};
   GameState resumeStatus_ = GameState::Playing;
-  bool folding_ = false;
 };
 
 }  // namespace cub

@@ -9,36 +9,25 @@ namespace cub {
 UiSetting* UiSetting::OpenUi(eng::Object* parent) {
   eng::Object* o = UiManager::Instance().OpenUi(UiTag::Setting);
   UiSetting* s = o ? o->GetComponent<UiSetting>() : nullptr;
-  if (s) s->Prepare(parent);
+  if (s) s->Place(parent);
   return s;
 }
 
-void UiSetting::Awake() {
-  if (eng::Object* close = closeSetting.get()) templateClose_ = _closePos = close->transform().localPosition();
-}
-
 void UiSetting::OnEnable() {
-  Prepare(nullptr);  // OpenUi places it again from its button
+  Place(nullptr);  // OpenUi places it again from its button
   UiBase::OnEnable();
 }
 
-void UiSetting::Prepare(eng::Object* parent) {
-  folding_ = false;
-  _closePos = parent ? PanelPointOf(*parent) : templateClose_;
-  if (eng::Object* close = closeSetting.get()) FanOut(*close, _closePos, {soundOn.get(), musicOn.get()}, spacing);
-  SoundInit();
-  MusicInit();
-}
-
-void UiSetting::CloseAnimation() {
-  if (folding_) return;
-  folding_ = true;
-  UiBase::UiClose();
+std::vector<eng::Object*> UiSetting::Row() const {
   std::vector<eng::Object*> row;
   for (eng::Object* b : {soundOn.get(), musicOn.get()})
     if (b) row.push_back(b);
+  return row;
+}
+
+void UiSetting::CloseAnimation() {
   auto self = ref<UiSetting>();
-  Fold(row, _closePos, [self] {
+  FoldThen([self] {
     if (UiSetting* s = self.get()) {
       s->folding_ = false;
       s->object().SetActive(false);

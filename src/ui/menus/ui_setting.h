@@ -4,7 +4,8 @@
 // panel's object (the panel manager keeps it for the next open).
 //
 //   UiSetting::OpenUi(settingsButton);   // the template's place when null
-#include "platform/core/math.h"
+#include <vector>
+
 #include "platform/core/ref.h"
 #include "ui/menus/sound_switch_panel.h"
 
@@ -27,14 +28,12 @@ class UiSetting : public SoundSwitchPanel {
   void CloseAnimation();
   void UiClose() override { CloseAnimation(); }
 
-  void Awake() override;
   void OnEnable() override;
 
- private:
-  void Prepare(eng::Object* parent);
-  eng::Vec3 _closePos{};
-  eng::Vec3 templateClose_{};
-  bool folding_ = false;
+ protected:
+  eng::Object* CloseWidget() const override { return closeSetting.get(); }
+  std::vector<eng::Object*> Row() const override;
+  float RowSpacing() const override { return spacing; }
 };
 
 }  // namespace cub
