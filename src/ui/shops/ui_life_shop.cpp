@@ -65,11 +65,17 @@ void UiLifeShop::FreeAdLife() {
   });
 }
 
+void UiLifeShop::OnEnable() {
+  // The scene's lives timer runs the regeneration; the shop only shows its text.
+  LIFESAddCounter* counter = world().FindObjectOfType<LIFESAddCounter>();
+  counter_ = counter ? counter->ref<LIFESAddCounter>() : eng::Ref<LIFESAddCounter>{};
+  UiPanel::OnEnable();
+}
+
 void UiLifeShop::Update() {
   eng::Text* t = timer.get();
   if (!t) return;
-  // The scene's lives timer runs the regeneration; the shop only shows its text.
-  const LIFESAddCounter* counter = world().FindObjectOfType<LIFESAddCounter>();
+  const LIFESAddCounter* counter = counter_.get();
   t->text = counter ? counter->DisplayText() : std::string();
 }
 

@@ -13,6 +13,8 @@ class Text;
 
 namespace cub {
 
+class LIFESAddCounter;
+
 class UiLifeShop : public UiPanel {
  public:
   UiLifeShop() { tag = UiTag::MenuLifeShop; }
@@ -32,7 +34,12 @@ class UiLifeShop : public UiPanel {
   /// reward refills the lives and closes the shop.
   void FreeAdLife();
 
+  /// Finds the scene's lives timer, whose text the shop shows while open.
+  void OnEnable() override;
   void Update() override;
+
+ private:
+  eng::Ref<LIFESAddCounter> counter_;
 };
 
 }  // namespace cub
