@@ -1,5 +1,6 @@
 #pragma once
-// What the level-end panels share: the level events they send and the way back to the map.
+// What the level-end panels share: the level events they send (the level start panel's
+// "GameStart" too) and the way back to the map.
 #include <string>
 
 namespace eng {
@@ -9,7 +10,7 @@ class World;
 
 namespace cub {
 
-/// Sends a level event ("GameWin", "OutOfMoves", "GameOver") with "level" = the level's number.
+/// Sends a level event ("GameStart", "GameWin", "OutOfMoves", "GameOver") with "level" = the level's number.
 void TrackLevelEvent(const std::string& event, int level);
 /// Leaves the level for the map: the click, the loader's leaving-the-level notification, the
 /// map behind the mask, the reward hook when `level` is odd (a level won or given up; 0: none),

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ads/ad_manager.h"
-#include "analytics/data_tracking_manager.h"
 #include "economy/init_script.h"
 #include "economy/level_extra_data.h"
 #include "economy/stored_keys.h"
@@ -21,6 +20,7 @@
 #include "platform/render/skeleton_animation.h"
 #include "platform/render/text.h"
 #include "presentation/sound_base.h"
+#include "ui/level_end/level_end_common.h"
 #include "ui/level_start/gift_reward.h"
 #include "ui/notice/ui_notice_little.h"
 #include "ui/shops/ui_life_shop.h"
@@ -109,8 +109,7 @@ void UiMenuPlay::Play() {
   }
   object().SetActive(false);
   ScenesLoader::Instance(world()).OpenScene("game");
-  if (DataTrackingManager* tracker = DataTrackingManager::Instance())
-    tracker->trackEvent("GameStart", OrderedStringMap{{"level", std::to_string(keys::OpenLevel.Get())}});
+  TrackLevelEvent("GameStart", keys::OpenLevel.Get());
   if (LevelsMap* map = LevelsMap::Instance()) keys::LastLevel.Set(map->LastUnlockedLevel());
   UiManager::Instance().Dispose();
 }
