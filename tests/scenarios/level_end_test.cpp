@@ -185,6 +185,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoredResult,
                                            StoredBest{"WorseBefore", 1, 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Bubbles still falling when the banner comes are caught meanwhile and score (here the points
+// come straight in, enough for the third star): the panel shows the final score and stars, and
+// the stored bests are those, not the banner's.
+TEST(WinSequence, PointsAfterTheBannerReachTheStoredBest) {
+  Scenario s(PlayLevel(kNoCub, 3, "0/500/100000"), Level(7));
+  ASSERT_TRUE(s.RunUntil([&] { return s.status() == GameState::WinBanner; }, kMinute));
+  ASSERT_EQ(eng::Settings::GetInt("Score7"), s.score());
+  ASSERT_LT(s.stars(), 3);
+  mainscript::Score = LevelData::star3 + 20;
+  ASSERT_TRUE(s.RunUntil([&] { return s.status() == GameState::WinMenu; }, kMinute));
+  UiWinMenu* win = PanelOf<UiWinMenu>(UiTag::MenuWin);
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(s.RunUntil([&] { return win->scoreCounted(); }, kMinute));
+  EXPECT_EQ(win->score->text, std::to_string(LevelData::star3 + 20));
+  EXPECT_EQ(eng::Settings::GetInt("Score7"), LevelData::star3 + 20);
+  EXPECT_EQ(eng::Settings::GetInt("Level.007.StarsCount"), 3);
+}
+
 struct CountCase {
   int score;
   std::vector<std::string> shown;

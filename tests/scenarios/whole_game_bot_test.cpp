@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/date_text.h"
@@ -85,6 +86,21 @@ TEST_F(WholeGameBot, FiveLevelsFromTheMapAgreeWithTheStoredKeysAndRepeatExactly)
   ASSERT_EQ(program.Run("--autoplay --levels 5 --seed 4 --report --data-dir " + (program.folder / "again").string()), 0)
       << program.err;
   EXPECT_EQ(program.out, first);
+}
+
+// Levels whose last falling bubbles are caught after the win banner came (their points arrive
+// late): the stored best is still the score the run ends with, and so are the stars.
+TEST_F(WholeGameBot, AWonLevelStoresTheScoreAndStarsItEndsWith) {
+  for (const auto& [level, seed] : {std::pair{25, 1}, std::pair{81, 1}, std::pair{64, 3}}) {
+    const fs::path data = program.folder / fmt::format("level{}seed{}", level, seed);
+    ASSERT_EQ(program.Run(fmt::format("--level {} --seed {} --autoplay --report --data-dir {}", level, seed, data.string())), 0)
+        << program.err;
+    const json report = json::parse(program.out);
+    ASSERT_EQ(report["status"].get<std::string>(), "WinMenu") << "level " << level;
+    const json settings = Settings(data);
+    EXPECT_EQ(StoredInt(settings, "Score" + std::to_string(level)), report["score"].get<int>()) << "level " << level;
+    EXPECT_EQ(StoredInt(settings, StarsKey(level)), report["stars"].get<int>()) << "level " << level;
+  }
 }
 
 TEST_F(WholeGameBot, ALevelItCannotWinCostsOneLifeATryAndALifeComesBack2000SecondsLater) {

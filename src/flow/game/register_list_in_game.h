@@ -89,7 +89,8 @@ class RegisterListInGame : public eng::Component {
   eng::Co WinAction();
   /// WinBanner: the win banner (its animation sets WinMenu when it ends).
   void WinBanner();
-  /// WinMenu: the win panel, with the level's stars and score.
+  /// WinMenu: the win panel, with the level's stars and score; the stored bests are raised to
+  /// them again (bubbles caught after the banner still score).
   void WinMenu();
   /// OutOfMoves: the out-of-moves text; when it hides, PreFailed if the moves are still spent.
   void OutOfMove();

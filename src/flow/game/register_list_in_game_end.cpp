@@ -45,6 +45,24 @@ int BubblesTagged(const eng::World& w, std::string_view tag) {
   return n;
 }
 
+// The won level's stars and score into the stored bests, each only ever raised. True when one
+// was raised.
+bool RaiseStoredBest() {
+  const mainscript* ms = mainscript::Instance();
+  const int level = ms ? ms->currentLevel : keys::OpenLevel.Get();
+  const int stars = ms ? ms->stars : 0;
+  bool raised = false;
+  if (const auto best = keys::LevelStarsCount(level); best.Get() < stars) {
+    best.Set(stars);
+    raised = true;
+  }
+  if (const auto best = keys::Score(level); best.Get() < mainscript::Score) {
+    best.Set(mainscript::Score);
+    raised = true;
+  }
+  return raised;
+}
+
 }  // namespace
 
 void RegisterListInGame::WinProccess() {
@@ -127,14 +145,12 @@ eng::Co RegisterListInGame::WinAction() {
   GameEvent::SetGameStatus(GameState::WinBanner);
   Play(&SoundBase::aplauds);
   keys::Won.Set(1);
-  ms = mainscript::Instance();
-  const int level = ms ? ms->currentLevel : keys::OpenLevel.Get();
-  const int stars = ms ? ms->stars : 0;
-  if (const auto best = keys::LevelStarsCount(level); best.Get() < stars) best.Set(stars);
-  if (const auto best = keys::Score(level); best.Get() < mainscript::Score) best.Set(mainscript::Score);
+  RaiseStoredBest();
   // The level's result is progress: written now, not only at the program's exit.
   eng::Settings::Save();
-  eng::Log::Debug("Level {} won with {} stars and {} points", level, stars, mainscript::Score);
+  ms = mainscript::Instance();
+  eng::Log::Debug("Level {} won with {} stars and {} points", ms ? ms->currentLevel : keys::OpenLevel.Get(),
+                  ms ? ms->stars : 0, mainscript::Score);
 }
 
 void RegisterListInGame::WinBanner() {
@@ -148,6 +164,9 @@ void RegisterListInGame::WinBanner() {
 }
 
 void RegisterListInGame::WinMenu() {
+  // Bubbles that were still falling when the banner came are caught meanwhile, and their
+  // points count: the panel's score is the level's final one, and the stored best follows it.
+  if (RaiseStoredBest()) eng::Settings::Save();
   const mainscript* ms = mainscript::Instance();
   UiWinMenu::OpenUi({.stars = ms ? ms->stars : 0, .score = mainscript::Score, .lifeGivenBack = lifeGivenBack_});
 }
