@@ -8,6 +8,7 @@
 #include "content/scene_objects.h"
 #include "content/scene_text.h"
 #include "economy/init_script.h"
+#include "economy/reward_lib.h"
 #include "field/creator_ball.h"
 #include "field/item_enums.h"
 #include "platform/core/object.h"
@@ -34,7 +35,6 @@ namespace {
 // ---- layout, world units (the canvas has 100 canvas units per world unit) --------------------
 constexpr float kCanvasScale = 0.01f;
 constexpr float kBarY = -1.55f;  // the boost buttons' middles: above the freed cubs' landing area (y -3.6..-2.7 plus a cub's height)
-constexpr float kBoostX[] = {1.35f, 2.3f, 3.25f};      // rainbow, super aim, broader vision
 constexpr float kBoostSize = 80;                       // canvas units
 constexpr float kIconSize = 56;
 constexpr float kBadgeSize = 36;
@@ -49,23 +49,17 @@ constexpr float kLampGlowSize = 140;
 constexpr float kLampPowerIcon = 30;
 constexpr float kBoltLength = 2.56f;                   // "fx_lightning" is 256 px at 100 per unit
 
-const char* BoostName(BoostType t) {
-  switch (t) {
-    case BoostType::ColorBallBoost: return "ColorBallBoost";
-    case BoostType::AimBoost: return "AimBoost";
-    case BoostType::ExtraSwitchBallsBoost: return "ExtraSwitchBallsBoost";
-  }
-  return "Boost";
-}
-
-const char* BoostIcon(BoostType t) {
-  switch (t) {
-    case BoostType::ColorBallBoost: return "ball_rainbow";
-    case BoostType::AimBoost: return "prize_aim";
-    case BoostType::ExtraSwitchBallsBoost: return "prize_extra";
-  }
-  return "ball_rainbow";
-}
+// The bar's buttons, left to right: the boost, its middle (world units) and its icon.
+struct BarButton {
+  BoostType type;
+  float x;
+  const char* icon;
+};
+constexpr BarButton kBar[] = {
+    {BoostType::ColorBallBoost, 1.35f, "ball_rainbow"},
+    {BoostType::AimBoost, 2.3f, "prize_aim"},
+    {BoostType::ExtraSwitchBallsBoost, 3.25f, "prize_extra"},
+};
 
 const char* PowerPicture(Powerups p) {
   switch (p) {
@@ -145,12 +139,12 @@ eng::Object& BuildRainbowEffect(eng::World& w) {
 
 // ---- the boost bar ---------------------------------------------------------------------------
 
-void BuildBoostButton(eng::World& w, eng::Object& canvas, BoostType type, float x) {
-  eng::Object& o = Widget(w, BoostName(type), &canvas, {x / kCanvasScale, kBarY / kCanvasScale});
+void BuildBoostButton(eng::World& w, eng::Object& canvas, const BarButton& spec) {
+  eng::Object& o = Widget(w, ToString(spec.type), &canvas, {spec.x / kCanvasScale, kBarY / kCanvasScale});
   ImageOn(o, ScenePicture(w, "button_round"), {kBoostSize, kBoostSize}).raycastTarget = true;
   auto& button = o.AddComponent<eng::Button>();
   eng::Object& icon = Widget(w, "Icon", &o, {0, 3});
-  ImageOn(icon, ScenePicture(w, BoostIcon(type)), {kIconSize, kIconSize});
+  ImageOn(icon, ScenePicture(w, spec.icon), {kIconSize, kIconSize});
 
   eng::Object& badge = Widget(w, "Badge", &o, kBadgeOffset);
   ImageOn(badge, ScenePicture(w, "badge_count"), {kBadgeSize, kBadgeSize});
@@ -163,7 +157,7 @@ void BuildBoostButton(eng::World& w, eng::Object& canvas, BoostType type, float 
   check.SetActive(false);
 
   auto& boost = o.AddComponent<Boost>();
-  boost.boostType = type;
+  boost.boostType = spec.type;
   boost.check = check.ref();
   boost.count = text.ref<eng::Text>();
   auto self = boost.ref<Boost>();
@@ -258,8 +252,7 @@ void BuildBoostPart(eng::World& w, const GameSceneRefs& r) {
   canvas.SetSortingLayer("UI");
   canvas.sortingOrder = 2;
   eng::RectOf(canvasObj).SetSizeDelta({770, 1400});
-  const BoostType order[] = {BoostType::ColorBallBoost, BoostType::AimBoost, BoostType::ExtraSwitchBallsBoost};
-  for (std::size_t i = 0; i < 3; ++i) BuildBoostButton(w, canvasObj, order[i], kBoostX[i]);
+  for (const BarButton& spec : kBar) BuildBoostButton(w, canvasObj, spec);
   std::vector<eng::Ref<Lamp>> lamps;
   const std::vector<LampSpec>& specs = LampList::Get();
   for (std::size_t i = 0; i < specs.size(); ++i)
