@@ -63,8 +63,19 @@ void Square::Awake() {
     if (auto* box = object().GetComponent<eng::BoxCollider2D>()) boxCollider = box->ref<eng::BoxCollider2D>();
 }
 
+bool Square::IsLauncherSlot() const {
+  return _thisName == kCatapultName || _thisName == kSecondName || _thisName == kFirstName;
+}
+
 void Square::Update() {
-  if (!_boxAction || waitForAnim) return;
+  if (!_boxAction) {
+    // A field cell never gets a box action, so it has no per-frame work: the default callback
+    // tells the world to stop visiting it (the field has hundreds of cells). A launcher slot
+    // keeps its place in the per-frame order in case its action comes later.
+    if (!IsLauncherSlot()) eng::Component::Update();
+    return;
+  }
+  if (waitForAnim) return;
   if (Busy()) _boxAction->InBusy();
   else _boxAction->UnBusy();
 }

@@ -57,8 +57,11 @@ class Square : public eng::Component {
 
   /// Reads the name and finds the contact box.
   void Awake() override;
-  /// Launcher slots: UnBusy when empty, InBusy when occupied, unless waitForAnim.
+  /// Launcher slots: UnBusy when empty, InBusy when occupied, unless waitForAnim. Other cells
+  /// are visited once and then left out of the per-frame pass.
   void Update() override;
+  /// Named as one of the three launcher slots.
+  bool IsLauncherSlot() const;
   /// A lasting collision with a bubble ("ball" in its name) fills an empty cell directly. Only
   /// a solid contact counts: a cell's own box is a trigger, so a bubble flying through an
   /// enabled cell does not claim it.
