@@ -32,11 +32,15 @@ bool InsideBox(D2 p, const ColliderShape& s) {
   return true;
 }
 
-double DistanceToSegment(D2 p, D2 a, D2 b) {
+D2 NearestOnSegment(D2 p, D2 a, D2 b) {
   D2 ab = Sub(b, a);
   double len2 = Dot(ab, ab);
   double t = len2 > 0 ? std::clamp(Dot(Sub(p, a), ab) / len2, 0.0, 1.0) : 0.0;
-  D2 q{a.x + ab.x * t, a.y + ab.y * t};
+  return {a.x + ab.x * t, a.y + ab.y * t};
+}
+
+double DistanceToSegment(D2 p, D2 a, D2 b) {
+  D2 q = NearestOnSegment(p, a, b);
   return std::hypot(p.x - q.x, p.y - q.y);
 }
 
@@ -95,6 +99,33 @@ std::optional<RayShapeHit> RayBox(D2 o, D2 d, double maxDistance, const Collider
   return h;
 }
 
+// True only when DistanceToShape(p, s) is certainly above limit: p lies outside the shape's
+// bounding box grown by limit and a margin far wider than the rounding of the exact test. Most
+// candidates of a query are rejected here without the square roots; the rest take the exact
+// test, so every answer stays what the exact test gives. NaN compares false: exact test.
+bool SurelyFartherThan(Vec2 p, const ColliderShape& s, double limit) {
+  double lo_x, lo_y, hi_x, hi_y;
+  if (s.kind == ShapeKind::Circle) {
+    lo_x = double(s.center.x) - s.radius;
+    hi_x = double(s.center.x) + s.radius;
+    lo_y = double(s.center.y) - s.radius;
+    hi_y = double(s.center.y) + s.radius;
+  } else {
+    lo_x = hi_x = s.corners[0].x;
+    lo_y = hi_y = s.corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+      lo_x = std::min(lo_x, double(s.corners[i].x));
+      hi_x = std::max(hi_x, double(s.corners[i].x));
+      lo_y = std::min(lo_y, double(s.corners[i].y));
+      hi_y = std::max(hi_y, double(s.corners[i].y));
+    }
+  }
+  const double scale = 1 + std::max({std::fabs(lo_x), std::fabs(hi_x), std::fabs(lo_y), std::fabs(hi_y),
+                                      std::fabs(double(p.x)), std::fabs(double(p.y)), std::fabs(limit)});
+  const double reach = limit + 1e-6 * scale;
+  return p.x < lo_x - reach || p.x > hi_x + reach || p.y < lo_y - reach || p.y > hi_y + reach;
+}
+
 }  // namespace
 
 double DistanceToShape(Vec2 p, const ColliderShape& s) {
@@ -111,12 +142,36 @@ double DistanceToShape(Vec2 p, const ColliderShape& s) {
 }
 
 bool CircleOverlapsShape(Vec2 center, float radius, const ColliderShape& s) {
+  // The exact test compares hypot distances with the radius. Squared distances settle nearly
+  // every case without the square roots; only a distance within a hair of the radius (far
+  // wider than either rounding) is left to the exact test, so every answer is the exact one.
+  if (!(radius >= 0)) return DistanceToShape(center, s) <= double(radius);
+  const D2 q = ToD(center);
+  if (s.kind == ShapeKind::Circle) {
+    const D2 d = Sub(q, ToD(s.center));
+    const double reach = double(radius) + s.radius;
+    const double hair = 1e-9 * (1 + reach + std::fabs(d.x) + std::fabs(d.y));
+    const double d2 = Dot(d, d);
+    if (reach - hair > 0 && d2 < (reach - hair) * (reach - hair)) return true;
+    if (d2 > (reach + hair) * (reach + hair)) return false;
+    return DistanceToShape(center, s) <= double(radius);
+  }
+  if (InsideBox(q, s)) return true;
+  bool allFar = true;
+  for (int i = 0; i < 4; ++i) {
+    const D2 d = Sub(q, NearestOnSegment(q, ToD(s.corners[i]), ToD(s.corners[(i + 1) % 4])));
+    const double hair = 1e-9 * (1 + double(radius) + std::fabs(d.x) + std::fabs(d.y));
+    const double d2 = Dot(d, d);
+    if (double(radius) - hair > 0 && d2 < (radius - hair) * (radius - hair)) return true;
+    allFar = allFar && d2 > (radius + hair) * (radius + hair);
+  }
+  if (allFar) return false;
   return DistanceToShape(center, s) <= double(radius);
 }
 
 std::optional<RayShapeHit> CastRay(Vec2 origin, Vec2 direction, double maxDistance, const ColliderShape& s) {
   D2 o = ToD(origin);
-  if (DistanceToShape(origin, s) == 0) {
+  if (!SurelyFartherThan(origin, s, 0) && DistanceToShape(origin, s) == 0) {
     RayShapeHit h;
     h.point = origin;
     h.normal = -direction.Normalized();

@@ -78,6 +78,9 @@ class PhysicsState {
   void PullAfterStep();
 
   // Queries.
+  /// Colliders whose padded boxes overlap the square of half-size half around center, in
+  /// collider creation order.
+  void AreaCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const;
   ColliderShape ShapeOf(const ColliderSlot& s) const;
   bool Accepts(const ColliderSlot& s, LayerMask mask) const;
 
@@ -86,6 +89,7 @@ class PhysicsState {
   std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // by collider serial
   std::vector<std::unique_ptr<BodySlot>> bodies_;         // in the order they came in
   std::vector<std::weak_ptr<Component>> queued_;           // changed while dispatching
+  mutable std::vector<const ColliderSlot*> scratch_;       // a query's candidates (kept: no allocation per query)
   bool dispatching_ = false;
   bool stepping_ = false;
 };

@@ -16,11 +16,15 @@ constexpr double kUnboundedCast = 1e6;  // how far an "infinite" ray is cast
 
 Vec2 V(const b2Vec2& v) { return {v.x, v.y}; }
 
-// Every fixture whose padded box overlaps an area.
-struct AreaCandidates : b2QueryCallback {
-  std::vector<const ColliderSlot*> found;
-  bool ReportFixture(b2Fixture* f) override {
-    if (const ColliderSlot* s = SlotOf(f)) found.push_back(s);
+// Every fixture whose padded box overlaps an area, asked of the broad phase directly (the tree
+// walk is then compiled with this callback; b2World::QueryAABB reports the same fixtures
+// through a virtual call each).
+struct AreaCandidates {
+  const b2BroadPhase* broadPhase = nullptr;
+  std::vector<const ColliderSlot*>* found = nullptr;
+  bool QueryCallback(int32 proxyId) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+    if (const ColliderSlot* s = SlotOf(proxy->fixture)) found->push_back(s);
     return true;
   }
 };
@@ -28,10 +32,10 @@ struct AreaCandidates : b2QueryCallback {
 // Every fixture whose padded box the segment crosses (broad phase only, no clipping).
 struct SegmentCandidates {
   const b2BroadPhase* broadPhase = nullptr;
-  std::vector<const ColliderSlot*> found;
+  std::vector<const ColliderSlot*>* found = nullptr;
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
     auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-    if (const ColliderSlot* s = SlotOf(proxy->fixture)) found.push_back(s);
+    if (const ColliderSlot* s = SlotOf(proxy->fixture)) found->push_back(s);
     return input.maxFraction;
   }
 };
@@ -76,13 +80,19 @@ ColliderShape PhysicsState::ShapeOf(const ColliderSlot& s) const {
   return out;
 }
 
+void PhysicsState::AreaCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const {
+  out.clear();
+  AreaCandidates q{&b2.GetContactManager().m_broadPhase, &out};
+  q.broadPhase->Query(&q, Box(center, half));
+  Unique(out);
+}
+
 std::vector<Collider2D*> PhysicsState::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
   radius = std::max(radius, 0.f);
-  AreaCandidates q;
-  b2.QueryAABB(&q, Box(center, radius));
-  Unique(q.found);
+  std::vector<const ColliderSlot*>& found = scratch_;  // no query runs game code meanwhile
+  AreaCandidatesOf(center, radius, found);
   std::vector<Collider2D*> out;
-  for (const ColliderSlot* s : q.found)
+  for (const ColliderSlot* s : found)
     if (Accepts(*s, mask) && CircleOverlapsShape(center, radius, ShapeOf(*s))) out.push_back(s->collider);
   return out;
 }
@@ -92,21 +102,18 @@ std::vector<RaycastHit2D> PhysicsState::Raycast(Vec2 origin, Vec2 direction, flo
   double length = std::isfinite(distance) ? std::max(double(distance), 0.0) : kUnboundedCast;
   const b2Vec2 p1{origin.x, origin.y};
   const b2Vec2 p2{float(origin.x + dir.x * length), float(origin.y + dir.y * length)};
-  std::vector<const ColliderSlot*> candidates;
+  std::vector<const ColliderSlot*>& candidates = scratch_;  // no query runs game code meanwhile
   if (dir == Vec2{} || (p2 - p1).LengthSquared() <= 0) {
     // No length to cast along (Box2D asserts on it): only colliders holding the origin.
     length = 0;
-    AreaCandidates q;
-    b2.QueryAABB(&q, Box(origin, 0));
-    candidates = std::move(q.found);
+    AreaCandidatesOf(origin, 0, candidates);
   } else {
-    SegmentCandidates q;
-    q.broadPhase = &b2.GetContactManager().m_broadPhase;
+    candidates.clear();
+    SegmentCandidates q{&b2.GetContactManager().m_broadPhase, &candidates};
     b2RayCastInput input{p1, p2, 1.f};
     q.broadPhase->RayCast(&q, input);
-    candidates = std::move(q.found);
+    Unique(candidates);
   }
-  Unique(candidates);
   std::vector<std::pair<double, RaycastHit2D>> hits;
   for (const ColliderSlot* s : candidates) {
     if (!Accepts(*s, mask)) continue;
