@@ -54,14 +54,12 @@ eng::Vec2 AimTrace::BounceVector(eng::Vec2 start, eng::Vec2 hit, float sideOffse
 void AimTrace::GetReversSquare(eng::World& w, eng::Vec2 firstPos, eng::Vec2 endPos, int num, AimResults& r) {
   auto& slot = r.reverseMesh[std::size_t(num)];
   slot.reset();
-  for (auto& h : eng::Physics2D::LinecastAll(w, firstPos, endPos, eng::Layers::Mask(eng::layers::kMesh))) {
-    auto* o = h.object();
-    auto* sq = o ? o->GetComponent<Square>() : nullptr;
-    if (sq && !sq->Busy()) {
-      slot = sq->ref<Square>();
-      return;
-    }
-  }
+  auto h = eng::Physics2D::LinecastFirst(w, firstPos, endPos, eng::Layers::Mask(eng::layers::kMesh),
+                                         [](const eng::RaycastHit2D& h) {
+                                           auto* sq = h.object()->GetComponent<Square>();
+                                           return sq && !sq->Busy();
+                                         });
+  if (h) slot = h.object()->GetComponent<Square>()->ref<Square>();
 }
 
 void AimTrace::WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool topBorder, int num,
@@ -78,8 +76,8 @@ void AimTrace::WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool to
   eng::Vec2 bounce = BounceVector(points[0], hit, sideOffset);
   // The bounce vector itself stands for the far end until a bubble is found along it.
   points[2] = bounce;
-  auto h = eng::Physics2D::Raycast(w, points[1], bounce.Normalized(), kBounceCastLength,
-                                   eng::Layers::Mask(LayerNamed("Ball")));
+  auto h = eng::Physics2D::RaycastFirst(w, points[1], bounce.Normalized(), kBounceCastLength,
+                                        eng::Layers::Mask(LayerNamed("Ball")), [](const eng::RaycastHit2D&) { return true; });
   if (Ball* b = h ? BallOf(h) : nullptr) {
     r.ballOnLine[i] = RefOf(b);
     r.touchTheBorder[i] = true;
@@ -95,32 +93,42 @@ bool Decides(const eng::Object& o, int borderLayer, int ballLayer) {
 }
 }  // namespace
 
+void AimTrace::PassOver(AimPoints& points, eng::Vec2 dir, int num, AimResults& r) {
+  const auto i = std::size_t(num);
+  r.ballOnLine[i].reset();
+  if (num == 0) r.reverseMesh[0].reset();
+  r.touchTheBorder[i] = false;
+  points[1] = points[2] = points[0] + dir * kMissLength;
+}
+
+void AimTrace::EndOn(eng::World& w, AimPoints& points, const eng::RaycastHit2D& h, int num, AimResults& r,
+                     bool roundLevel) {
+  const auto i = std::size_t(num);
+  const eng::Object& o = *h.object();
+  if (o.layer() == LayerNamed("Border")) {
+    WallStep(w, points, h.point, o.name() == kTopBorder, num, r, roundLevel);
+    return;
+  }
+  if (num == 0) r.reverseMesh[0].reset();
+  r.ballOnLine[i] = RefOf(BallOf(h));
+  r.touchTheBorder[i] = false;
+  points[1] = points[2] = h.point;
+}
+
 void AimTrace::FollowHits(eng::World& w, AimPoints& points, eng::Vec2 dir, const std::vector<eng::RaycastHit2D>& hits,
                           int num, AimResults& r, bool roundLevel) {
-  const auto i = std::size_t(num);
   const int borderLayer = LayerNamed("Border");
   const int ballLayer = LayerNamed("Ball");
   for (auto& h : hits) {
     auto* o = h.object();
     if (!o) continue;
-    const std::string& name = o->name();
-    if (o->layer() == borderLayer && name != kGameOverBorder && name != kRoundBorder) {
-      WallStep(w, points, h.point, name == kTopBorder, num, r, roundLevel);
-      return;
-    }
-    if (o->layer() == ballLayer) {
-      if (num == 0) r.reverseMesh[0].reset();
-      r.ballOnLine[i] = RefOf(BallOf(h));
-      r.touchTheBorder[i] = false;
-      points[1] = points[2] = h.point;
+    if (Decides(*o, borderLayer, ballLayer)) {
+      EndOn(w, points, h, num, r, roundLevel);
       return;
     }
     // Anything else (the launcher's own bubbles, the catcher, the pass-through borders): the
     // line runs on, shown 10 units long until something further decides it.
-    r.ballOnLine[i].reset();
-    if (num == 0) r.reverseMesh[0].reset();
-    r.touchTheBorder[i] = false;
-    points[1] = points[2] = points[0] + dir * kMissLength;
+    PassOver(points, dir, num, r);
   }
 }
 
@@ -148,21 +156,18 @@ bool AimTrace::DrawHeld(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, in
   // Both calls cast from the same launcher point the same way and see the same hits. Of the
   // first call, the second reads only the line's first end (the wall step's side and the top
   // border's cell search start there); everything else it writes the second writes again.
-  auto hits = eng::Physics2D::LinecastAll(w, points[0], points[0] + dir * kCastLength,
-                                          ~eng::Layers::Mask(LayerNamed("Mesh")));
-  if (hits.empty()) return false;
+  // Of the hits before the deciding one only their being there counts (each writes the same),
+  // so the cast asks for the deciding hit alone.
   const int borderLayer = LayerNamed("Border");
   const int ballLayer = LayerNamed("Ball");
-  for (auto& h : hits) {
-    const auto* o = h.object();
-    if (!o) continue;
-    if (Decides(*o, borderLayer, ballLayer)) {
-      points[1] = h.point;
-      break;
-    }
-    points[1] = points[0] + dir * kMissLength;
-  }
-  FollowHits(w, points, dir, hits, num, r, roundLevel);
+  bool passed = false;
+  const eng::RaycastHit2D first = eng::Physics2D::LinecastFirst(
+      w, points[0], points[0] + dir * kCastLength, ~eng::Layers::Mask(LayerNamed("Mesh")),
+      [&](const eng::RaycastHit2D& h) { return Decides(*h.object(), borderLayer, ballLayer); }, &passed);
+  if (!first && !passed) return false;
+  points[1] = first ? first.point : points[0] + dir * kMissLength;
+  if (passed) PassOver(points, dir, num, r);
+  if (first) EndOn(w, points, first, num, r, roundLevel);
   return true;
 }
 

@@ -70,6 +70,12 @@ class AimTrace {
  private:
   static void WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool topBorder, int num,
                        AimResults& r, bool roundLevel);
+  /// A hit that does not decide the line (the launcher's own bubbles, the catcher, the borders
+  /// a line passes through): the line runs on, shown kMissLength long.
+  static void PassOver(AimPoints& points, eng::Vec2 dir, int num, AimResults& r);
+  /// The hit that decides the line (a wall or a bubble) ends it.
+  static void EndOn(eng::World& w, AimPoints& points, const eng::RaycastHit2D& h, int num, AimResults& r,
+                    bool roundLevel);
   /// Draw's work on the hits of its cast.
   static void FollowHits(eng::World& w, AimPoints& points, eng::Vec2 dir,
                          const std::vector<eng::RaycastHit2D>& hits, int num, AimResults& r, bool roundLevel);

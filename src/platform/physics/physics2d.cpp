@@ -26,6 +26,16 @@ RaycastHit2D Physics2D::Linecast(World& w, Vec2 start, Vec2 end, LayerMask mask)
   return PhysicsWorld::Install(w).Linecast(start, end, mask);
 }
 
+RaycastHit2D Physics2D::RaycastFirst(World& w, Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                     const std::function<bool(const RaycastHit2D&)>& stops, bool* passed) {
+  return PhysicsWorld::Install(w).RaycastFirst(origin, direction, distance, mask, stops, passed);
+}
+
+RaycastHit2D Physics2D::LinecastFirst(World& w, Vec2 start, Vec2 end, LayerMask mask,
+                                      const std::function<bool(const RaycastHit2D&)>& stops, bool* passed) {
+  return PhysicsWorld::Install(w).LinecastFirst(start, end, mask, stops, passed);
+}
+
 void Physics2D::IgnoreLayerCollision(World& w, int a, int b, bool ignore) {
   PhysicsWorld::Install(w).IgnoreLayerCollision(a, b, ignore);
 }

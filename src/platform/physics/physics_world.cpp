@@ -67,6 +67,16 @@ RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, LayerMask mask) const 
   return all.empty() ? RaycastHit2D{} : all.front();
 }
 
+RaycastHit2D PhysicsWorld::RaycastFirst(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                        const std::function<bool(const RaycastHit2D&)>& stops, bool* passed) const {
+  return state_->RaycastFirst(origin, direction, distance, mask, stops, passed);
+}
+
+RaycastHit2D PhysicsWorld::LinecastFirst(Vec2 start, Vec2 end, LayerMask mask,
+                                         const std::function<bool(const RaycastHit2D&)>& stops, bool* passed) const {
+  return state_->RaycastFirst(start, end - start, (end - start).Length(), mask, stops, passed);
+}
+
 void PhysicsWorld::ForEachColliderShape(const std::function<void(const ColliderShape&)>& fn) const {
   state_->ForEachShape(fn);
 }

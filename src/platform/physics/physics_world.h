@@ -80,6 +80,15 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   /// Hits along the segment from start to end, nearest to start first.
   std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, LayerMask mask = kDefaultRaycastLayers) const;
   RaycastHit2D Linecast(Vec2 start, Vec2 end, LayerMask mask = kDefaultRaycastLayers) const;
+  /// The first hit of RaycastAll's list that `stops` takes, or empty; `passed`, when given,
+  /// tells whether the list holds a hit before it (any hit at all when none is taken). The same
+  /// answer as walking the list, without building it: the cast is cut short at the nearest
+  /// taken hit found so far.
+  RaycastHit2D RaycastFirst(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                            const std::function<bool(const RaycastHit2D&)>& stops, bool* passed = nullptr) const;
+  /// The same along the segment from start to end (LinecastAll's list).
+  RaycastHit2D LinecastFirst(Vec2 start, Vec2 end, LayerMask mask,
+                             const std::function<bool(const RaycastHit2D&)>& stops, bool* passed = nullptr) const;
 
   /// Hands every collider in the simulation, as its world shape, to fn (creation order); for
   /// the debug view.

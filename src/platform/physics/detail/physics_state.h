@@ -50,6 +50,9 @@ class PhysicsState {
   // Queries (queries.cpp).
   std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, LayerMask mask) const;
   std::vector<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+  /// The first hit of Raycast's list that `stops` takes (first_hit.cpp).
+  RaycastHit2D RaycastFirst(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                            const std::function<bool(const RaycastHit2D&)>& stops, bool* passed) const;
   void ForEachShape(const std::function<void(const ColliderShape&)>& fn) const;
 
   World& world;
