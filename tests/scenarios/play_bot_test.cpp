@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "field/ball.h"
 #include "field/creator_ball.h"
+#include "field/level_data.h"
+#include "field/target_manager.h"
 #include "field/square.h"
 #include "play/bot/auto_player.h"
 #include "play/bot/field_model.h"
@@ -59,36 +64,71 @@ TEST(Bot, WinsLevelTwo) {
   EXPECT_TRUE(FieldSettled(s.world()));
 }
 
-// The bot traces each aim point once for what a finger held still for two frames computes:
-// the results must be those of two aim-line computations in a row, for every candidate, on
-// levels with walls, a top border and bubbles in reach.
-TEST(Bot, HeldTraceEqualsTwoAimLineComputations) {
-  for (int level : {5, 13}) {
-    Scenario s(level, 1);
-    ASSERT_TRUE(s.Settle());
-    const eng::Object* box = s.world().Find(Square::kCatapultName);
-    ASSERT_TRUE(box);
-    const eng::Vec2 start = box->transform().position();
-    int walls = 0, bubbles = 0;
-    for (const eng::Vec2& aim : AutoPlayer::Candidates()) {
-      AimPoints twice{start, start + eng::Vec2{0, 5}, start + eng::Vec2{0, 5}}, held = twice;
-      AimResults a, b;
-      const bool round = false;
-      AimTrace::Draw(s.world(), twice, aim, 0, a, round);
-      bool drew = AimTrace::Draw(s.world(), twice, aim, 0, a, round);
-      EXPECT_EQ(AimTrace::DrawHeld(s.world(), held, aim, 0, b, round), drew);
-      EXPECT_EQ(held, twice) << "aim " << aim.x << ", " << aim.y;
-      EXPECT_TRUE(a.ballOnLine[0] == b.ballOnLine[0]);
-      EXPECT_EQ(a.touchTheBorder[0], b.touchTheBorder[0]);
-      EXPECT_EQ(a.collidingPoints[0], b.collidingPoints[0]);
-      EXPECT_TRUE(a.reverseMesh[0] == b.reverseMesh[0]);
-      walls += a.touchTheBorder[0];
-      bubbles += a.ballOnLine[0] && !a.touchTheBorder[0];
+// A field full to its 70th row (five colours, a cub every 17 cells), as the bot's benchmark
+// plays it; `mode` 1 makes its target Round (no top-row cell look-up at the top border).
+std::string FullField(int rows, int mode) {
+  std::string t = "MODE " + std::to_string(mode) + "\nSIZE 11/70\nLIMIT 0/40\nCOLOR LIMIT 5\nSTARS 5000/8000/12000\nPOWERUPS 0/0/0/0\n";
+  for (int r = 0; r < 70; ++r)
+    for (int c = 0; c < 11; ++c) {
+      const int n = r * 11 + c;
+      const int kind = r < rows && (r % 2 == 0 || c < 10) ? (n % 17 == 8 ? 9 : 1 + (n * 7 + r * 3) % 5) : 0;
+      t += std::to_string(kind) + (c < 10 ? " " : "\n");
     }
-    EXPECT_GT(walls, 20);
-    EXPECT_GT(bubbles, 20);
-  }
+  return t;
 }
+
+struct TraceField {
+  const char* name;
+  std::function<std::unique_ptr<Scenario>()> make;
+  int minWalls, minBubbles, minTops;  // how many candidates end each way at least
+  friend void PrintTo(const TraceField& f, std::ostream* os) { *os << f.name; }
+};
+
+class HeldTrace : public ::testing::TestWithParam<TraceField> {};
+
+// The bot traces each aim point once for what a finger held still for two frames computes (a
+// cast that asks only for the hit deciding the line): the results must be those of two
+// aim-line computations in a row (which walk every hit of the cast), for every candidate, on
+// fields with walls, a top border and bubbles in reach.
+TEST_P(HeldTrace, EqualsTwoAimLineComputations) {
+  const TraceField& f = GetParam();
+  std::unique_ptr<Scenario> s = f.make();
+  ASSERT_TRUE(s->Settle());
+  const eng::Object* box = s->world().Find(Square::kCatapultName);
+  ASSERT_TRUE(box);
+  const eng::Vec2 start = box->transform().position();
+  const bool round = LevelData::GetTarget() == TargetType::Round;
+  int walls = 0, bubbles = 0, tops = 0;
+  for (const eng::Vec2& aim : AutoPlayer::Candidates()) {
+    AimPoints twice{start, start + eng::Vec2{0, 5}, start + eng::Vec2{0, 5}}, held = twice;
+    AimResults a, b;
+    AimTrace::Draw(s->world(), twice, aim, 0, a, round);
+    bool drew = AimTrace::Draw(s->world(), twice, aim, 0, a, round);
+    EXPECT_EQ(AimTrace::DrawHeld(s->world(), held, aim, 0, b, round), drew);
+    EXPECT_EQ(held, twice) << "aim " << aim.x << ", " << aim.y;
+    EXPECT_TRUE(a.ballOnLine[0] == b.ballOnLine[0]) << "aim " << aim.x << ", " << aim.y;
+    EXPECT_EQ(a.touchTheBorder[0], b.touchTheBorder[0]);
+    EXPECT_EQ(a.collidingPoints[0], b.collidingPoints[0]);
+    EXPECT_TRUE(a.reverseMesh[0] == b.reverseMesh[0]) << "aim " << aim.x << ", " << aim.y;
+    walls += a.touchTheBorder[0];
+    bubbles += a.ballOnLine[0] && !a.touchTheBorder[0];
+    tops += bool(a.reverseMesh[0]);
+  }
+  EXPECT_GE(walls, f.minWalls);
+  EXPECT_GE(bubbles, f.minBubbles);
+  EXPECT_GE(tops, f.minTops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, HeldTrace,
+    ::testing::Values(TraceField{"Level5", [] { return std::make_unique<Scenario>(5, 1); }, 20, 20, 0},
+                      TraceField{"Level13", [] { return std::make_unique<Scenario>(13, 1); }, 20, 20, 0},
+                      TraceField{"Level19", [] { return std::make_unique<Scenario>(19, 1); }, 20, 20, 0},
+                      TraceField{"FullField", [] { return std::make_unique<Scenario>(FullField(70, 2), 1); }, 20, 20, 0},
+                      // Three rows: shots reach the top border past the bubbles.
+                      TraceField{"ThinField", [] { return std::make_unique<Scenario>(FullField(3, 2), 1); }, 20, 20, 1},
+                      TraceField{"ThinRoundField", [] { return std::make_unique<Scenario>(FullField(3, 1), 1); }, 20, 20, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cub::test

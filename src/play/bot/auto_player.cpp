@@ -72,11 +72,16 @@ bool CircleTouchesBox(eng::Vec2 c, float r, eng::Vec2 centre, eng::Vec2 half) {
 }
 
 // Where the shot's centre is when it stops against the target: its circle touching the
-// target's contact box, on the way in from `from`.
+// target's contact box, on the way in from `from`, tried in steps of a tenth of a physics step.
 eng::Vec2 ContactPoint(eng::Vec2 from, eng::Vec2 target) {
   const eng::Vec2 u = (target - from).Normalized();
   const float length = eng::Vec2::Distance(from, target);
-  for (float d = 0; d < length; d += kStepTravel * 0.1f) {
+  // A circle that touches the box has its centre within kReach of the box's centre, so the
+  // steps farther than that from the target are passed over (the same steps, untested).
+  constexpr float kReach = kShotRadius + 0.42f + 0.06f;  // the box's half diagonal is 0.416; a margin for rounding
+  float d = 0;
+  while (d < length && d < length - kReach) d += kStepTravel * 0.1f;
+  for (; d < length; d += kStepTravel * 0.1f) {
     eng::Vec2 p = from + u * d;
     if (CircleTouchesBox(p, kShotRadius, target, kBallHalfBox)) return p;
   }
@@ -114,15 +119,23 @@ int Snap(const FieldModel& model, int target, eng::Vec2 at) {
   return -1;
 }
 
-}  // namespace
+// What the predictions of one decision share: the launcher's place, the level's kind, and the
+// landing of a direct shot at each target cell (it depends on nothing else).
+struct LandingContext {
+  eng::Vec2 start;
+  bool round = false;
+  std::vector<int> direct;  // by target cell: -2 not yet predicted
 
-int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2 aim) {
-  const eng::Vec2 start = LauncherPlace(w);
+  LandingContext(eng::World& w, const FieldModel& model)
+      : start(LauncherPlace(w)), round(LevelData::GetTarget() == TargetType::Round), direct(model.cells().size(), -2) {}
+};
+
+int Predict(eng::World& w, const FieldModel& model, eng::Vec2 aim, LandingContext& at) {
+  const eng::Vec2 start = at.start;
   AimPoints points{start, start + eng::Vec2{0, 5}, start + eng::Vec2{0, 5}};
   AimResults r;
-  const bool round = LevelData::GetTarget() == TargetType::Round;
   // Twice, as the held pointer computes it before the release.
-  AimTrace::DrawHeld(w, points, aim, 0, r, round);
+  AimTrace::DrawHeld(w, points, aim, 0, r, at.round);
   if (const Square* top = r.reverseMesh[0].get()) {
     int i = model.IndexOf(top);
     return i >= 0 && !model.cells()[std::size_t(i)].occupied ? i : -1;
@@ -132,19 +145,32 @@ int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2
   if (ti < 0) return -1;
   // A direct shot flies from the launcher at the target's centre; one off a wall first flies
   // towards the pointer and turns for the target where its centre reaches the wall's limit.
-  eng::Vec2 from = start;
   const eng::Vec2 dir = (aim - start).Normalized();
-  if (r.touchTheBorder[0] && std::fabs(dir.x) > 1e-4f) {
+  const bool offWall = r.touchTheBorder[0] && std::fabs(dir.x) > 1e-4f;
+  int& direct = at.direct[std::size_t(ti)];
+  if (!offWall && direct != -2) return direct;
+  eng::Vec2 from = start;
+  if (offWall) {
     float wallX = dir.x > 0 ? kWallLimit : -kWallLimit;
     from = start + dir * ((wallX - start.x) / dir.x);
   }
-  return Snap(model, ti, ContactPoint(from, model.cells()[std::size_t(ti)].pos));
+  const int landing = Snap(model, ti, ContactPoint(from, model.cells()[std::size_t(ti)].pos));
+  if (!offWall) direct = landing;
+  return landing;
+}
+
+}  // namespace
+
+int AutoPlayer::PredictLanding(eng::World& w, const FieldModel& model, eng::Vec2 aim) {
+  LandingContext at(w, model);
+  return Predict(w, model, aim, at);
 }
 
 std::vector<int> AutoPlayer::Landings(eng::World& w, const FieldModel& model) {
+  LandingContext at(w, model);
   std::vector<int> out;
   out.reserve(Candidates().size());
-  for (const eng::Vec2& aim : Candidates()) out.push_back(PredictLanding(w, model, aim));
+  for (const eng::Vec2& aim : Candidates()) out.push_back(Predict(w, model, aim, at));
   return out;
 }
 

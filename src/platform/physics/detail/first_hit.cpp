@@ -2,10 +2,11 @@
 //
 // Raycast orders its hits by distance, ties by collider serial. Here every candidate the broad
 // phase reports is tested exactly (the same CastRay and the same hit values as Raycast), and
-// the nearest taken one by (distance, serial) is kept. Each taken hit cuts the broad phase's
-// segment a little past its distance: every shape hit no farther away is still reported (its
-// entry point lies on the remaining segment and inside the shape's box), so the answer is the
-// one a walk of Raycast's list would give.
+// the nearest taken one by (distance, serial) is kept. The broad phase's segment is cut a
+// little past each taken hit, and it starts short and grows until it reaches past the nearest
+// taken hit: every shape hit no farther away is still reported (its entry point lies on the
+// segment searched and inside the shape's box), so the answer is the one a walk of Raycast's
+// list would give.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,6 +30,8 @@ struct HitKey {
 // How far past a taken hit the segment still reaches: far more than the float rounding of the
 // broad phase's segment end, far less than anything in the scene.
 double Slack(double distance) { return 1e-3 + 1e-5 * distance; }
+
+constexpr double kFirstReach = 8;  // the first stretch of a ray searched, in units
 
 }  // namespace
 
@@ -88,8 +91,15 @@ RaycastHit2D PhysicsState::RaycastFirst(Vec2 origin, Vec2 direction, float dista
       return cut < double(input.maxFraction) ? float(cut) : input.maxFraction;
     }
   } search{this, &b2.GetContactManager().m_broadPhase, origin, dir, length, distance, mask, &stops, {}, {}, {}};
-  b2RayCastInput input{p1, p2, 1.f};
-  search.broadPhase->RayCast(&search, input);
+  // Most rays stop near their origin: the broad phase is first asked for a short stretch, and
+  // for a four times longer one until the nearest taken hit lies inside the stretch searched
+  // (then every hit before it has been seen) or the whole ray was searched.
+  for (double reach = kFirstReach;; reach *= 4) {
+    const float fraction = reach < length ? float(reach / length) : 1.f;
+    b2RayCastInput input{p1, p2, fraction};
+    search.broadPhase->RayCast(&search, input);
+    if (fraction >= 1.f || search.bestKey.distance + Slack(search.bestKey.distance) <= double(fraction) * length) break;
+  }
   if (passed) *passed = search.firstRefused < search.bestKey;
   return search.best;
 }
