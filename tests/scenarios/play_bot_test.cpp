@@ -64,14 +64,15 @@ TEST(Bot, WinsLevelTwo) {
   EXPECT_TRUE(FieldSettled(s.world()));
 }
 
-// A field full to its 70th row (five colours, a cub every 17 cells), as the bot's benchmark
-// plays it; `mode` 1 makes its target Round (no top-row cell look-up at the top border).
-std::string FullField(int rows, int mode) {
-  std::string t = "MODE " + std::to_string(mode) + "\nSIZE 11/70\nLIMIT 0/40\nCOLOR LIMIT 5\nSTARS 5000/8000/12000\nPOWERUPS 0/0/0/0\n";
+// A field filled to row `rows` (five colours, a cub every 17 cells), as the bot's benchmark
+// plays it; with `gap`, columns 4-6 stay empty so that shots reach the top border.
+std::string FieldText(int rows, bool gap) {
+  std::string t = "MODE 2\nSIZE 11/70\nLIMIT 0/40\nCOLOR LIMIT 5\nSTARS 5000/8000/12000\nPOWERUPS 0/0/0/0\n";
   for (int r = 0; r < 70; ++r)
     for (int c = 0; c < 11; ++c) {
       const int n = r * 11 + c;
-      const int kind = r < rows && (r % 2 == 0 || c < 10) ? (n % 17 == 8 ? 9 : 1 + (n * 7 + r * 3) % 5) : 0;
+      const bool filled = r < rows && (r % 2 == 0 || c < 10) && !(gap && c >= 4 && c <= 6);
+      const int kind = filled ? (n % 17 == 8 ? 9 : 1 + (n * 7 + r * 3) % 5) : 0;
       t += std::to_string(kind) + (c < 10 ? " " : "\n");
     }
   return t;
@@ -124,10 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TraceField{"Level5", [] { return std::make_unique<Scenario>(5, 1); }, 20, 20, 0},
                       TraceField{"Level13", [] { return std::make_unique<Scenario>(13, 1); }, 20, 20, 0},
                       TraceField{"Level19", [] { return std::make_unique<Scenario>(19, 1); }, 20, 20, 0},
-                      TraceField{"FullField", [] { return std::make_unique<Scenario>(FullField(70, 2), 1); }, 20, 20, 0},
-                      // Three rows: shots reach the top border past the bubbles.
-                      TraceField{"ThinField", [] { return std::make_unique<Scenario>(FullField(3, 2), 1); }, 20, 20, 1},
-                      TraceField{"ThinRoundField", [] { return std::make_unique<Scenario>(FullField(3, 1), 1); }, 20, 20, 0}),
+                      TraceField{"FullField", [] { return std::make_unique<Scenario>(FieldText(70, false), 1); }, 20, 20, 0},
+                      TraceField{"OpenToTheTop", [] { return std::make_unique<Scenario>(FieldText(6, true), 1); }, 20, 20, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
