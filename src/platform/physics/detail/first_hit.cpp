@@ -72,12 +72,7 @@ RaycastHit2D PhysicsState::RaycastFirst(Vec2 origin, Vec2 direction, float dista
       if (!s || !state->Accepts(*s, mask)) return input.maxFraction;
       auto h = CastRay(origin, dir, length, state->ShapeOf(*s));
       if (!h) return input.maxFraction;
-      RaycastHit2D hit;
-      hit.collider = s->collider;
-      hit.point = h->point;
-      hit.normal = h->normal;
-      hit.distance = float(h->distance);
-      hit.fraction = std::isfinite(distance) && distance > 0 ? float(h->distance / distance) : 0.f;
+      const RaycastHit2D hit = QueryHit(s->collider, *h, distance);
       const HitKey key{h->distance, s->collider->serial()};
       if (!(*stops)(hit)) {
         if (key < firstRefused) firstRefused = key;

@@ -184,4 +184,14 @@ std::optional<RayShapeHit> CastRay(Vec2 origin, Vec2 direction, double maxDistan
   return s.kind == ShapeKind::Circle ? RayCircle(o, d, maxDistance, s) : RayBox(o, d, maxDistance, s);
 }
 
+RaycastHit2D QueryHit(Collider2D* collider, const RayShapeHit& h, float castDistance) {
+  RaycastHit2D hit;
+  hit.collider = collider;
+  hit.point = h.point;
+  hit.normal = h.normal;
+  hit.distance = float(h.distance);
+  hit.fraction = std::isfinite(castDistance) && castDistance > 0 ? float(h.distance / castDistance) : 0.f;
+  return hit;
+}
+
 }  // namespace eng::physics_detail

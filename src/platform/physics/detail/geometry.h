@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/physics/collider_shape.h"
+#include "platform/physics/raycast_hit2d.h"
 
 namespace eng::physics_detail {
 
@@ -23,5 +24,9 @@ struct RayShapeHit {
 /// Where a ray (unit direction) first enters the shape within maxDistance. A ray starting
 /// inside or on the edge hits at distance 0 with the normal against the direction.
 std::optional<RayShapeHit> CastRay(Vec2 origin, Vec2 direction, double maxDistance, const ColliderShape& s);
+
+/// A ray query's hit of `collider` from CastRay's answer; `castDistance` is the distance asked
+/// for (not finite: an unbounded ray, whose fractions are 0).
+RaycastHit2D QueryHit(Collider2D* collider, const RayShapeHit& h, float castDistance);
 
 }  // namespace eng::physics_detail

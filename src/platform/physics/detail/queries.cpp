@@ -119,13 +119,7 @@ std::vector<RaycastHit2D> PhysicsState::Raycast(Vec2 origin, Vec2 direction, flo
     if (!Accepts(*s, mask)) continue;
     auto h = CastRay(origin, dir, length, ShapeOf(*s));
     if (!h) continue;
-    RaycastHit2D hit;
-    hit.collider = s->collider;
-    hit.point = h->point;
-    hit.normal = h->normal;
-    hit.distance = float(h->distance);
-    hit.fraction = std::isfinite(distance) && distance > 0 ? float(h->distance / distance) : 0.f;
-    hits.emplace_back(h->distance, hit);
+    hits.emplace_back(h->distance, QueryHit(s->collider, *h, distance));
   }
   // Candidates are in serial order, so a stable sort leaves equal distances in that order.
   std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
