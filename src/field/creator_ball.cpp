@@ -187,13 +187,24 @@ Ball* creatorBall::createBall(eng::Vec3 position, ItemColor color, bool newball,
   if (k->itemType == ItemTypes::Extra) b->SetPower(k->powerUp);
   if (k->itemType == ItemTypes::Rotation) o->SetTag("centerball");
   b->AddPrefab();
-  o->SetName(o->name() + std::to_string(world().FindGameObjectsWithTag("Ball").size()));
+  // The name counts the bubbles tagged "Ball", this one included. While the field is filled
+  // the count goes up by the bubbles made (only the bubble template carries the tag), which
+  // spares a search of every object per bubble.
+  std::size_t tagged = 0;
+  if (taggedBalls_) {
+    if (o->CompareTag("Ball") && o->activeInHierarchy()) ++*taggedBalls_;
+    tagged = *taggedBalls_;
+  } else {
+    tagged = world().FindGameObjectsWithTag("Ball").size();
+  }
+  o->SetName(o->name() + std::to_string(tagged));
   b->SetupBall(newball, row, k);
   return b;
 }
 
 void creatorBall::LoadMap(const std::array<std::int32_t, LevelData::kColumns * LevelData::kRows>& cells) {
   const auto& items = LevelEditorBase::items();
+  taggedBalls_ = world().FindGameObjectsWithTag("Ball").size();
   for (int r = 0; r < LevelData::kRows; ++r) {
     for (int c = 0; c < LevelData::kColumns; ++c) {
       const std::int32_t v = cells[std::size_t(c + LevelData::kColumns * r)];
@@ -204,12 +215,12 @@ void creatorBall::LoadMap(const std::array<std::int32_t, LevelData::kColumns * L
       createBall(sq->transform().position(), k.color, false, r, &k);
     }
   }
+  taggedBalls_.reset();
 }
 
 // ---- cells --------------------------------------------------------------------------------
 
-Square* creatorBall::MakeCell(int r, int c) {
-  eng::Object* container = FindObject(world(), "-Meshes");
+Square* creatorBall::MakeCell(int r, int c, eng::Object* container, bool contactBox) {
   const float offset = (r % 2 != 0) ? offsetStep : 0.f;
   // Cells are laid out from the builder's place in the container's space, so rows added after
   // the field has scrolled line up with the first ones.
@@ -217,7 +228,12 @@ Square* creatorBall::MakeCell(int r, int c) {
   if (container) origin = container->transform().InverseTransformPoint(origin);
   const eng::Vec3 local{origin.x + cellScale.x * float(c) + offset, origin.y - cellScale.y * float(r), 0};
   const eng::Vec3 worldPos = container ? container->transform().TransformPoint(local) : local;
-  eng::Object* o = world().Instantiate(thePrefab, worldPos, 0, container);
+  // A cell made with its contact box off has it off before it wakes, so the box does not enter
+  // the physics only to leave it again.
+  eng::Object* o = world().Instantiate(thePrefab, worldPos, 0, container, [contactBox](eng::Object& cell) {
+    if (!contactBox)
+      if (auto* box = cell.GetComponent<eng::BoxCollider2D>()) box->SetEnabled(false);
+  });
   if (!o) return nullptr;
   o->transform().SetLocalPosition(local);
   o->transform().SetLocalScale(cellScale);
@@ -233,16 +249,20 @@ Square* creatorBall::MakeCell(int r, int c) {
 }
 
 void creatorBall::CreateMesh() {
+  eng::Object* container = FindObject(world(), "-Meshes");
+  squares.reserve(squares.size() + std::size_t((rows + 1) * columns));
   for (int r = 0; r <= rows; ++r) {
-    for (int c = 0; c < columns; ++c) MakeCell(r, c);
+    // Only the top row's boxes stay on (OffGridColliders): the others are made switched off.
+    for (int c = 0; c < columns; ++c) MakeCell(r, c, container, r == 0);
     lastRow = r;
   }
   OffGridColliders();
 }
 
 void creatorBall::AddMesh() {
+  eng::Object* container = FindObject(world(), "-Meshes");
   const int r = lastRow + 1;
-  for (int c = 0; c < columns; ++c) MakeCell(r, c);
+  for (int c = 0; c < columns; ++c) MakeCell(r, c, container, true);
   lastRow = r;
 }
 

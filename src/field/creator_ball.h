@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,10 +119,14 @@ class creatorBall : public eng::Component {
   eng::Co MoveUpDownCor();
   /// Binds every cell to the bubble within 0.2 of its centre, then waits 0.5 s.
   eng::Co getBallsForMesh();
-  Square* MakeCell(int r, int c);
+  /// The cell (r, c) under container, its contact box on or off from the start.
+  Square* MakeCell(int r, int c, eng::Object* container, bool contactBox);
   /// The 1-ring of sq: itself and its neighbours inside the grid.
   std::vector<Square*> Ring(const Square& sq) const;
   void ShowLoadError();
+
+  /// While LoadMap fills the field: the objects tagged "Ball" so far, for the bubbles' names.
+  std::optional<std::size_t> taggedBalls_;
 
   static eng::Ref<creatorBall> instance_;
 };

@@ -75,6 +75,11 @@ void World::EndBatch() {
 }
 
 Object* World::Instantiate(std::string_view templatePath, Vec3 position, float rotation, Object* parent) {
+  return Instantiate(templatePath, position, rotation, parent, {});
+}
+
+Object* World::Instantiate(std::string_view templatePath, Vec3 position, float rotation, Object* parent,
+                           const std::function<void(Object&)>& prepare) {
   const Templates::Builder* b = Templates::Find(templatePath);
   if (!b) {
     Log::Error("Template \"{}\" is not registered", templatePath);
@@ -86,6 +91,7 @@ Object* World::Instantiate(std::string_view templatePath, Vec3 position, float r
     if (parent) root.transform().SetParent(&parent->transform(), false);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
+    if (prepare) prepare(root);
     return &root;
   });
 }

@@ -52,6 +52,11 @@ class World {
   /// name gets kCloneSuffix, as the common engines name copies.
   Object* Instantiate(std::string_view templatePath, Vec3 position = {}, float rotation = 0,
                       Object* parent = nullptr);
+  /// As above, and prepare sees the copy, placed, before any of its components wakes (Awake,
+  /// OnEnable): the copy starts as a template saved with prepare's changes would. A component
+  /// disabled there is never enabled, so a collider switched off at once never enters the physics.
+  Object* Instantiate(std::string_view templatePath, Vec3 position, float rotation, Object* parent,
+                      const std::function<void(Object&)>& prepare);
   static constexpr std::string_view kCloneSuffix = "(Clone)";
   /// Destroys an object and its subtree: they read as gone at once and are removed at the end
   /// of the frame (after a delay in game seconds when one is given).
