@@ -220,20 +220,29 @@ void creatorBall::LoadMap(const std::array<std::int32_t, LevelData::kColumns * L
 
 // ---- cells --------------------------------------------------------------------------------
 
-Square* creatorBall::MakeCell(int r, int c, eng::Object* container, bool contactBox) {
-  const float offset = (r % 2 != 0) ? offsetStep : 0.f;
+creatorBall::CellLayout creatorBall::LayOutCells() {
+  CellLayout l;
+  l.container = FindObject(world(), "-Meshes");
   // Cells are laid out from the builder's place in the container's space, so rows added after
   // the field has scrolled line up with the first ones.
-  eng::Vec3 origin = transform().position();
-  if (container) origin = container->transform().InverseTransformPoint(origin);
+  l.origin = transform().position();
+  if (l.container) l.origin = l.container->transform().InverseTransformPoint(l.origin);
+  return l;
+}
+
+Square* creatorBall::MakeCell(int r, int c, const CellLayout& layout, bool contactBox) {
+  eng::Object* container = layout.container;
+  const eng::Vec3& origin = layout.origin;
+  const float offset = (r % 2 != 0) ? offsetStep : 0.f;
   const eng::Vec3 local{origin.x + cellScale.x * float(c) + offset, origin.y - cellScale.y * float(r), 0};
   const eng::Vec3 worldPos = container ? container->transform().TransformPoint(local) : local;
   // A cell made with its contact box off has it off before it wakes, so the box does not enter
   // the physics only to leave it again.
-  eng::Object* o = world().Instantiate(thePrefab, worldPos, 0, container, [contactBox](eng::Object& cell) {
-    if (!contactBox)
-      if (auto* box = cell.GetComponent<eng::BoxCollider2D>()) box->SetEnabled(false);
-  });
+  static const std::function<void(eng::Object&)> kBoxOff = [](eng::Object& cell) {
+    if (auto* box = cell.GetComponent<eng::BoxCollider2D>()) box->SetEnabled(false);
+  };
+  eng::Object* o = contactBox ? world().Instantiate(thePrefab, worldPos, 0, container)
+                              : world().Instantiate(thePrefab, worldPos, 0, container, kBoxOff);
   if (!o) return nullptr;
   o->transform().SetLocalPosition(local);
   o->transform().SetLocalScale(cellScale);
@@ -249,24 +258,30 @@ Square* creatorBall::MakeCell(int r, int c, eng::Object* container, bool contact
 }
 
 void creatorBall::CreateMesh() {
-  eng::Object* container = FindObject(world(), "-Meshes");
+  const CellLayout layout = LayOutCells();
   squares.reserve(squares.size() + std::size_t((rows + 1) * columns));
   for (int r = 0; r <= rows; ++r) {
     // Only the top row's boxes stay on (OffGridColliders): the others are made switched off.
-    for (int c = 0; c < columns; ++c) MakeCell(r, c, container, r == 0);
+    for (int c = 0; c < columns; ++c) MakeCell(r, c, layout, r == 0);
     lastRow = r;
   }
   OffGridColliders();
 }
 
 void creatorBall::AddMesh() {
-  eng::Object* container = FindObject(world(), "-Meshes");
+  const CellLayout layout = LayOutCells();
   const int r = lastRow + 1;
-  for (int c = 0; c < columns; ++c) MakeCell(r, c, container, true);
+  for (int c = 0; c < columns; ++c) MakeCell(r, c, layout, true);
   lastRow = r;
 }
 
 // ---- building ----------------------------------------------------------------------------
+
+void creatorBall::Awake() {
+  // The kinds table is read from the assets the first time it is needed; reading it while the
+  // scene comes up keeps that work out of the frame that builds the field.
+  LevelEditorBase::items();
+}
 
 void creatorBall::Start() {
   if (instance_ && instance_.get() != this) {

@@ -103,6 +103,8 @@ class creatorBall : public eng::Component {
   /// Adds one row of cells below lastRow.
   void AddMesh();
 
+  /// Reads the bubble kinds table (if not yet read).
+  void Awake() override;
   /// Builds the field (load, first scroll, cells, bubbles, neighbours, binding, CreateOver).
   void Start() override;
   void OnDestroy() override;
@@ -119,8 +121,14 @@ class creatorBall : public eng::Component {
   eng::Co MoveUpDownCor();
   /// Binds every cell to the bubble within 0.2 of its centre, then waits 0.5 s.
   eng::Co getBallsForMesh();
-  /// The cell (r, c) under container, its contact box on or off from the start.
-  Square* MakeCell(int r, int c, eng::Object* container, bool contactBox);
+  /// Where cells go: the container "-Meshes" and the builder's place in its space.
+  struct CellLayout {
+    eng::Object* container = nullptr;
+    eng::Vec3 origin;
+  };
+  CellLayout LayOutCells();
+  /// The cell (r, c), its contact box on or off from the start.
+  Square* MakeCell(int r, int c, const CellLayout& layout, bool contactBox);
   /// The 1-ring of sq: itself and its neighbours inside the grid.
   std::vector<Square*> Ring(const Square& sq) const;
   void ShowLoadError();

@@ -14,6 +14,7 @@
 #include "platform/core/process_state.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 
 namespace cub {
@@ -141,12 +142,23 @@ TEST_F(Grid, GetSquaresWalksTheRectangleInOrder) {
 }
 
 TEST_F(Grid, OnlyRowZeroKeepsItsContactBoxesUntilARingIsEnabled) {
-  for (int c = 0; c < 11; ++c) EXPECT_TRUE(At(0, c).ColliderEnabled());
+  // The boxes that are off are also out of the physics (made off, they never entered it).
+  auto inPhysics = [](Square& s) { return s.boxCollider && s.boxCollider->inSimulation(); };
+  for (int c = 0; c < 11; ++c) {
+    EXPECT_TRUE(At(0, c).ColliderEnabled());
+    EXPECT_TRUE(inPhysics(At(0, c)));
+  }
   for (int r : {1, 5, 70})
-    for (int c : {0, 5, 10}) EXPECT_FALSE(At(r, c).ColliderEnabled());
+    for (int c : {0, 5, 10}) {
+      EXPECT_FALSE(At(r, c).ColliderEnabled());
+      EXPECT_FALSE(inPhysics(At(r, c)));
+    }
 
   grid->EnableGridCollidersAroundSquare(At(3, 5));
-  for (Cell c : Cells(grid->GetSquaresAround(At(3, 5), 1))) EXPECT_TRUE(At(c.first, c.second).ColliderEnabled());
+  for (Cell c : Cells(grid->GetSquaresAround(At(3, 5), 1))) {
+    EXPECT_TRUE(At(c.first, c.second).ColliderEnabled());
+    EXPECT_TRUE(inPhysics(At(c.first, c.second)));
+  }
   EXPECT_FALSE(At(3, 7).ColliderEnabled());
 
   grid->OffGridColliders();
@@ -160,6 +172,8 @@ TEST_F(Grid, AddMeshAppendsARowBelowTheLast) {
   EXPECT_EQ(grid->lastRow, 71);
   Square& s = *grid->squares.back().get();
   EXPECT_EQ(Cell(s.row, s.col), Cell(71, 10));
+  EXPECT_TRUE(s.ColliderEnabled());  // a row added in play keeps its boxes on
+  EXPECT_TRUE(s.boxCollider->inSimulation());
   EXPECT_NEAR(s.transform().position().x, 3.515f, 1e-4f);
   EXPECT_NEAR(s.transform().position().y, 5.2f - 0.58f * 71, 1e-4f);
   // Beyond what GetSquare returns: it still clamps to the level's 70 rows.

@@ -95,6 +95,25 @@ TEST(LevelStart, BuildsTheFieldFromTheLevelText) {
   EXPECT_EQ(createOver, 1);
 }
 
+// Each field bubble's name ends in the number of bubbles tagged "Ball" once it is made: a
+// rotation centre (tagged "centerball") repeats the number before it, the next one goes on.
+TEST(LevelStart, FieldBubblesAreNumberedByTheTaggedBubbles) {
+  Scenario s(LevelText({"1 2 3 26 1 2 0 0 0 0 0", "0 9 0 0 0 0 0 0 0 0 0", "3 0 0 0 0 0 0 0 0 0 3"}));
+  s.Frames(2);
+  int tagged = 0;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 11; ++c) {
+      const int code = LevelData::map[std::size_t(c + 11 * r)];
+      if (code == 0) continue;
+      if (code != 26) ++tagged;
+      Ball* b = s.BallAt(r, c);
+      ASSERT_NE(b, nullptr) << r << "," << c;
+      EXPECT_EQ(b->object().name(), "ball(Clone)" + std::to_string(tagged)) << r << "," << c;
+    }
+  EXPECT_EQ(tagged, 8);
+  EXPECT_TRUE(s.BallAt(0, 3)->object().CompareTag("centerball"));
+}
+
 TEST(LevelStart, FirstScrollTurnsWaitForPopupIntoPrePlayBanner) {
   Scenario s(LevelText(kSmallField));
   StatusLog log;  // after the scenario: it starts a fresh process

@@ -64,7 +64,15 @@ void World::AwakeAndEnable(Component& c) {
   }
 }
 
-void World::BeginBatch() { batches_.emplace_back(); }
+void World::BeginBatch() {
+  // A finished batch's list is used again: a copy made per frame in hundreds (the field's
+  // cells and bubbles) then allocates nothing for its list.
+  batches_.emplace_back();
+  if (!spareBatches_.empty()) {
+    batches_.back().swap(spareBatches_.back());
+    spareBatches_.pop_back();
+  }
+}
 
 void World::EndBatch() {
   auto batch = std::move(batches_.back());
@@ -72,6 +80,8 @@ void World::EndBatch() {
   // A component destroyed by an earlier Awake is skipped (its object is marked first); the
   // pointers stay valid because removal waits for the end of the frame.
   for (Component* c : batch) AwakeAndEnable(*c);
+  batch.clear();
+  spareBatches_.push_back(std::move(batch));
 }
 
 Object* World::Instantiate(std::string_view templatePath, Vec3 position, float rotation, Object* parent) {

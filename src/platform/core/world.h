@@ -171,7 +171,7 @@ class World {
   // Subsets of components_ in the same order: those not started yet, and those whose
   // per-frame callback may be overridden (a default, once called, takes its component out).
   std::vector<Component*> starts_, updates_, fixedUpdates_, lateUpdates_;
-  std::vector<std::vector<Component*>> batches_;
+  std::vector<std::vector<Component*>> batches_, spareBatches_;
   std::vector<Ref<Object>> removals_;
   std::vector<std::weak_ptr<Component>> componentRemovals_;
   struct DelayedDestroy { Ref<Object> obj; double at; };

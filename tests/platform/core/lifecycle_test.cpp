@@ -62,6 +62,40 @@ TEST_F(Lifecycle, TemplateRunsAwakeAndEnableInsideInstantiateStartBeforeFirstUpd
   EXPECT_EQ(world.Instantiate("Test/Missing"), nullptr);
 }
 
+// What prepare changes on the placed copy holds from its first notification on: a component it
+// disables wakes but is not enabled until switched on; the batch of Awakes still runs in order.
+TEST_F(Lifecycle, InstantiatePrepareChangesTheCopyBeforeItWakes) {
+  eng::Templates::Register("Test/Pair", [](World& w) -> Object& {
+    Object& o = w.CreateObject("Pair");
+    o.AddComponent<Probe>("a");
+    o.AddComponent<Probe>("b");
+    return o;
+  });
+  Object& parent = world.CreateObject("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  bool sawPlacedAndAsleep = false;
+  Object* o = world.Instantiate("Test/Pair", {1, 2, 0}, 0, &parent, [&](Object& copy) {
+    sawPlacedAndAsleep = copy.parent() == &parent && copy.transform().position() == eng::Vec3(1, 2, 0) &&
+                         copy.name() == "Pair(Clone)" && g_log.empty();
+    copy.GetComponents<Probe>()[1]->SetEnabled(false);
+  });
+  ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(sawPlacedAndAsleep);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake"}));
+  g_log.clear();
+  world.Tick(1 / 60.f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));
+  g_log.clear();
+  o->GetComponents<Probe>()[1]->SetEnabled(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"b.OnEnable"}));
+  // Copies made one after another, each waking before the next is made (the batch lists are
+  // used again).
+  g_log.clear();
+  for (int i = 0; i < 3; ++i) world.Instantiate("Test/Pair");
+  EXPECT_EQ(g_log.size(), 12u);
+  EXPECT_EQ(g_log[4], "a.Awake");
+}
+
 TEST_F(Lifecycle, DeactivationDisablesSubtreeAndReactivationEnablesWithoutSecondAwake) {
   Object& parent = world.CreateObject("P");
   Object& child = world.CreateObject("C", &parent);
