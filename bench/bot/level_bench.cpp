@@ -7,6 +7,10 @@
 //   play_frame_ms   the busiest frame after it, the bot's thinking left out;
 //   bot_ms_mean, bot_ms_max  per decision.
 // BM_BotDecisionFullField times one decision of the bot on a field full to its 70th row.
+// BM_HundredRuns/N plays level N with seeds 1-100 in one process, each run a fresh game, and
+// splits the CPU time (cpu_s in all): setup_s (starting the game and its scene, and the
+// shutdown), start_s (the frames before the first shot can be taken, the bot left out), bot_s
+// (the bot's thinking), play_s (the other frames).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -80,6 +84,52 @@ void BM_Level(benchmark::State& state) {
 BENCHMARK(BM_Level)->Arg(1)->Arg(10)->Arg(13)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every shipped level once (the sweep behind the "levels 1-20" figures).
 BENCHMARK(BM_Level)->Name("BM_LevelSweep")->DenseRange(1, 20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HundredRuns(benchmark::State& state) {
+  const int level = int(state.range(0));
+  constexpr int kRuns = 100;
+  double cpu = 0, setup = 0, start = 0, bot = 0, play = 0, won = 0, simulated = 0;
+  for (auto _ : state) {
+    const double c0 = bench::ThreadCpuSeconds();
+    for (int seed = 1; seed <= kRuns; ++seed) {
+      const double s0 = bench::ThreadCpuSeconds();
+      auto run = std::make_unique<bench::GameRun>(bench::GameRunOptions{level, std::uint64_t(seed), {}});
+      cub::AutoPlayer player;
+      double thisFrame = 0;
+      cub::PlayDriver driver(run->world(), [&](eng::World& w) {
+        const double t0 = bench::ThreadCpuSeconds();
+        auto c = player.Next(w);
+        thisFrame += bench::ThreadCpuSeconds() - t0;
+        return c;
+      });
+      driver.Install();
+      setup += bench::ThreadCpuSeconds() - s0;
+      bool playing = false;
+      while (!driver.finished() && run->frameCpu().size() < cub::PlayDriver::kMaxFrames) {
+        thisFrame = 0;
+        run->Step();
+        bot += thisFrame;
+        (playing ? play : start) += run->frameCpu().back() - thisFrame;
+        playing = playing || cub::GameEvent::GameStatus() == cub::GameState::Playing;
+      }
+      won += cub::GameEvent::GameStatus() == cub::GameState::WinProccess;
+      simulated += run->world().time().time;
+      const double e0 = bench::ThreadCpuSeconds();
+      run.reset();
+      setup += bench::ThreadCpuSeconds() - e0;
+    }
+    cpu += bench::ThreadCpuSeconds() - c0;
+  }
+  const double n = double(state.iterations());
+  state.counters["cpu_s"] = cpu / n;
+  state.counters["setup_s"] = setup / n;
+  state.counters["start_s"] = start / n;
+  state.counters["bot_s"] = bot / n;
+  state.counters["play_s"] = play / n;
+  state.counters["won"] = won / n;
+  state.counters["simulated_s"] = simulated / n;
+}
+BENCHMARK(BM_HundredRuns)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
 
 // One bot decision on a field whose 70 rows are all filled, the launcher ready.
 void BM_BotDecisionFullField(benchmark::State& state) {
