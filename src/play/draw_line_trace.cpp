@@ -17,8 +17,6 @@ constexpr std::string_view kTopBorder = "TopBorder";
 constexpr std::string_view kGameOverBorder = "GameOverBorder";
 constexpr std::string_view kRoundBorder = "borderForRoundedLevels";
 
-int LayerNamed(std::string_view name) { return eng::Layers::NameToLayer(name); }
-
 Ball* BallOf(const eng::RaycastHit2D& h) {
   auto* o = h.object();
   return o ? o->GetComponent<Ball>() : nullptr;
@@ -77,7 +75,7 @@ void AimTrace::WallStep(eng::World& w, AimPoints& points, eng::Vec2 hit, bool to
   // The bounce vector itself stands for the far end until a bubble is found along it.
   points[2] = bounce;
   auto h = eng::Physics2D::RaycastFirst(w, points[1], bounce.Normalized(), kBounceCastLength,
-                                        eng::Layers::Mask(LayerNamed("Ball")), [](const eng::RaycastHit2D&) { return true; });
+                                        eng::Layers::Mask(eng::layers::kBall), [](const eng::RaycastHit2D&) { return true; });
   if (Ball* b = h ? BallOf(h) : nullptr) {
     r.ballOnLine[i] = RefOf(b);
     r.touchTheBorder[i] = true;
@@ -105,7 +103,7 @@ void AimTrace::EndOn(eng::World& w, AimPoints& points, const eng::RaycastHit2D& 
                      bool roundLevel) {
   const auto i = std::size_t(num);
   const eng::Object& o = *h.object();
-  if (o.layer() == LayerNamed("Border")) {
+  if (o.layer() == eng::layers::kBorder) {
     WallStep(w, points, h.point, o.name() == kTopBorder, num, r, roundLevel);
     return;
   }
@@ -117,8 +115,8 @@ void AimTrace::EndOn(eng::World& w, AimPoints& points, const eng::RaycastHit2D& 
 
 void AimTrace::FollowHits(eng::World& w, AimPoints& points, eng::Vec2 dir, const std::vector<eng::RaycastHit2D>& hits,
                           int num, AimResults& r, bool roundLevel) {
-  const int borderLayer = LayerNamed("Border");
-  const int ballLayer = LayerNamed("Ball");
+  const int borderLayer = eng::layers::kBorder;
+  const int ballLayer = eng::layers::kBall;
   for (auto& h : hits) {
     auto* o = h.object();
     if (!o) continue;
@@ -137,7 +135,7 @@ bool AimTrace::Draw(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, int nu
   eng::Vec2 dir = (aimPoint - points[0]).Normalized();
   if (dir == eng::Vec2{}) return false;  // aiming at the launcher itself: no line to cast
   auto hits = eng::Physics2D::LinecastAll(w, points[0], points[0] + dir * kCastLength,
-                                          ~eng::Layers::Mask(LayerNamed("Mesh")));
+                                          ~eng::Layers::Mask(eng::layers::kMesh));
   if (hits.empty()) return false;
   FollowHits(w, points, dir, hits, num, r, roundLevel);
   return true;
@@ -158,11 +156,11 @@ bool AimTrace::DrawHeld(eng::World& w, AimPoints& points, eng::Vec2 aimPoint, in
   // border's cell search start there); everything else it writes the second writes again.
   // Of the hits before the deciding one only their being there counts (each writes the same),
   // so the cast asks for the deciding hit alone.
-  const int borderLayer = LayerNamed("Border");
-  const int ballLayer = LayerNamed("Ball");
+  const int borderLayer = eng::layers::kBorder;
+  const int ballLayer = eng::layers::kBall;
   bool passed = false;
   const eng::RaycastHit2D first = eng::Physics2D::LinecastFirst(
-      w, points[0], points[0] + dir * kCastLength, ~eng::Layers::Mask(LayerNamed("Mesh")),
+      w, points[0], points[0] + dir * kCastLength, ~eng::Layers::Mask(eng::layers::kMesh),
       [&](const eng::RaycastHit2D& h) { return Decides(*h.object(), borderLayer, ballLayer); }, &passed);
   if (!first && !passed) return false;
   points[1] = first ? first.point : points[0] + dir * kMissLength;

@@ -53,6 +53,46 @@ TEST(Bot, PredictedLandingCellsMatchWhereShotsSnap) {
   EXPECT_GE(near, predicted - 1) << near << " of " << predicted << " predictions within a cell";
 }
 
+// What the field model says a placed bubble does, on a small field: two bubbles of one colour
+// in row 0 with a tail of another colour hanging from the second, a cub far off.
+TEST(Bot, FieldModelPlacesPopsAndDrops) {
+  std::string text = "MODE 2\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 100/200/300\nPOWERUPS 0/0/0/0\n";
+  for (int r = 0; r < 70; ++r)
+    for (int c = 0; c < 11; ++c) {
+      int kind = 0;
+      if (r == 0 && c <= 1) kind = 1;
+      if ((r == 1 || r == 2) && c == 1) kind = 2;
+      if (r == 0 && c == 10) kind = 9;
+      text += std::to_string(kind) + (c < 10 ? " " : "\n");
+    }
+  Scenario s(text, 1);
+  ASSERT_TRUE(s.Settle());
+  const FieldModel model = FieldModel::Snapshot(s.grid());
+  auto colourAt = [&](int row, int col) { return model.cells()[std::size_t(model.IndexOf(row, col))].color; };
+  const ItemColor first = colourAt(0, 0), tail = colourAt(1, 1);
+  ASSERT_NE(first, tail);
+  const ItemColor other = first == ItemColor::RED || tail == ItemColor::RED ? (first == ItemColor::GREEN || tail == ItemColor::GREEN ? ItemColor::BLUE : ItemColor::GREEN) : ItemColor::RED;
+  struct Case {
+    const char* what;
+    int row, col;
+    ItemColor colour;
+    int popped, dropped;
+  };
+  const Case cases[] = {
+      {"three in row 0 burst and the tail hanging from them falls", 0, 2, first, 3, 2},
+      {"the tail made three bursts, nothing cut off", 1, 0, tail, 3, 0},
+      {"touching the tail: hangs", 1, 2, other, 0, 0},
+      {"alone in row 0: hangs", 0, 6, other, 0, 0},
+      {"touching nothing below row 0: falls itself", 4, 6, other, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const FieldModel::Outcome o = model.Place(model.IndexOf(c.row, c.col), c.colour);
+    EXPECT_EQ(o.popped, c.popped) << c.what;
+    EXPECT_EQ(o.dropped, c.dropped) << c.what;
+    EXPECT_EQ(o.cubs, 0) << c.what;
+  }
+}
+
 TEST(Bot, WinsLevelTwo) {
   Scenario s(2, 1);
   AutoPlayer bot;

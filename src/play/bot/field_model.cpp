@@ -62,6 +62,22 @@ void FieldModel::BuildTables() {
   inGroup_.assign(n, 0);
   gone_.assign(n, 0);
   held_.assign(n, 0);
+  // The bubbles that hang from row 0 as the field stands.
+  const std::uint32_t mark = NewStamp();
+  queue_.clear();
+  for (int k : topRow_)
+    if (cells_[std::size_t(k)].occupied) {
+      held_[std::size_t(k)] = mark;
+      queue_.push_back(k);
+    }
+  for (std::size_t q = 0; q < queue_.size(); ++q)
+    for (int m : neighbours_[std::size_t(queue_[q])])
+      if (m != kNone && held_[std::size_t(m)] != mark && cells_[std::size_t(m)].occupied) {
+        held_[std::size_t(m)] = mark;
+        queue_.push_back(m);
+      }
+  loose_ = 0;
+  for (std::size_t k = 0; k < n; ++k) loose_ += cells_[k].occupied && held_[k] != mark;
 }
 
 int FieldModel::IndexOf(int row, int col) const {
@@ -170,6 +186,14 @@ FieldModel::Outcome FieldModel::Place(int landing, ItemColor color) const {
       if (b >= 0 && at(b).occupied && at(b).color != ItemColor::Unbreakable) pop(b);
   }
 
+  // Nothing burst and every bubble hanging: a bubble added holds on to what it touches, so
+  // only the placed bubble itself can fall (when it touches nothing and is not in row 0).
+  if (out.popped == 0 && loose_ == 0) {
+    bool hangs = cells_[std::size_t(landing)].row == 0;
+    for (int n : around) hangs = hangs || (n != kNone && cells_[std::size_t(n)].occupied);
+    out.dropped = hangs ? 0 : 1;
+    return out;
+  }
   // What still hangs from row 0.
   queue_.clear();
   for (int k : topRow_)

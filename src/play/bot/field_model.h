@@ -75,6 +75,7 @@ class FieldModel {
   std::vector<eng::Vec2> cubPositions_;
   std::vector<int> topRow_;
   int rows_ = 0;
+  int loose_ = 0;  // bubbles that hang from nothing as the field stands (none once it settles)
   // Scratch for Place (one model is used by one thread).
   mutable std::vector<std::uint32_t> inGroup_, gone_, held_;
   mutable std::vector<int> group_, queue_, blast_;
