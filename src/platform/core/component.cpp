@@ -19,7 +19,10 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on || destroyed_) return;
   enabled_ = on;
-  if (object_) world().NoteLookupChange();
+  if (object_) {
+    world().NoteLookupChange();
+    if (on) world().NoteMayStart();
+  }
   if (!awoken_ || !object_->activeInHierarchy()) return;
   if (on && !onEnableCalled_) { onEnableCalled_ = true; OnEnable(); }
   if (!on && onEnableCalled_) { onEnableCalled_ = false; OnDisable(); }

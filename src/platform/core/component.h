@@ -74,6 +74,7 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   static constexpr std::uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
   std::uint8_t notOverridden_ = 0;  // which of the per-frame callbacks are the empty defaults
   bool removing_ = false;  // being taken out of the world's lists (end of the frame)
+  std::uint64_t order_ = 0;  // attach order in its world (the per-frame lists keep it)
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

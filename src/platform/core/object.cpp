@@ -9,6 +9,7 @@ Object::Object(World& world, std::string name) : world_(world), name_(std::move(
 Object::~Object() {
   // Children are freed by the world; make sure none keeps a pointer to this transform.
   for (Transform* c : transform_.children_) c->parent_ = nullptr;
+  if (!transform_.children_.empty()) NoteStructureChange();
   transform_.DetachFromParent();
 }
 
@@ -28,6 +29,7 @@ void Object::SetTag(std::string t) {
 
 void Object::ForgetLookups() const {
   lookups_.clear();
+  NoteStructureChange();
   world_.NoteLookupChange();
 }
 
@@ -44,6 +46,7 @@ void Object::RefreshActive() {
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
     world_.NoteLookupChange();
+    if (now) world_.NoteMayStart();
     for (std::size_t i = 0; i < components_.size(); ++i) {
       auto c = components_[i];  // a notification may add components
       if (c->destroyed_ || !c->awoken_) continue;

@@ -2,6 +2,8 @@
 // A scene object: name, tag, layer, active flag, transform in a hierarchy, and components.
 // Objects are owned by their World; code holds them through Ref<Object> (or a plain pointer only
 // within one call).
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -66,22 +68,26 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   /// The first live component that is a T, or null. Answers are remembered per type until the
   /// object's components change (one is added or destroyed), so a repeated look-up is a short
   /// scan of pointers instead of a dynamic_cast per component.
-  template <class T> T* GetComponent() const {
-    const std::type_info* type = &typeid(T);
-    for (const Lookup& l : lookups_)
-      if (l.type == type) return static_cast<T*>(l.found);
-    T* found = nullptr;
-    for (auto& c : components_)
-      if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-          found = t;
-          break;
-        }
-    lookups_.push_back({type, found});
-    return found;
-  }
+  template <class T> T* GetComponent() const { return static_cast<T*>(LookUp<T>().found); }
+  /// Every live component that is a T, in order. Uses the remembered answer: an object without
+  /// a T, or with exactly one, costs no dynamic_cast.
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    Lookup& l = LookUp<T>();
+    if (!l.found) return out;
+    if (l.others == Others::Unknown) {
+      l.others = Others::None;
+      bool first = true;
+      for (auto& c : components_)
+        if (!c->IsDestroyed() && dynamic_cast<T*>(c.get())) {
+          if (!first) { l.others = Others::Some; break; }
+          first = false;
+        }
+    }
+    if (l.others == Others::None) {
+      out.push_back(static_cast<T*>(l.found));
+      return out;
+    }
     for (auto& c : components_)
       if (!c->IsDestroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -107,6 +113,11 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
     return nullptr;
   }
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  /// Moves (process-wide, every world) whenever any object's parent or set of live components
+  /// changes, so what is derived from the hierarchy can be remembered under it.
+  static std::uint64_t structureVersion() { return structureVersion_.load(std::memory_order_relaxed); }
+  static void NoteStructureChange() { structureVersion_.fetch_add(1, std::memory_order_relaxed); }
 
   /// Sends OnApplicationPause / OnApplicationFocus to the active components below.
   void BroadcastPause(bool paused);
@@ -140,11 +151,31 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   std::uint64_t serial_ = 0;  // creation order, for stable look-ups
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
+  // Whether components after the first T are Ts too; found out on the first GetComponents.
+  enum class Others : std::uint8_t { Unknown, None, Some };
   struct Lookup {
     const std::type_info* type;
     void* found;  // a T* for that type, or null
+    Others others;
   };
+  /// The remembered answer for T, looked up (first match, by dynamic_cast) when there is none.
+  template <class T> Lookup& LookUp() const {
+    const std::type_info* type = &typeid(T);
+    for (Lookup& l : lookups_)
+      if (l.type == type) return l;
+    T* found = nullptr;
+    for (auto& c : components_)
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    // Reading the list while looking up never adds to it, so the reference stays valid until
+    // the components change.
+    return lookups_.emplace_back(Lookup{type, found, Others::Unknown});
+  }
   mutable std::vector<Lookup> lookups_;
+  static inline std::atomic<std::uint64_t> structureVersion_{1};
 };
 
 }  // namespace eng

@@ -61,6 +61,7 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  Object::NoteStructureChange();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -72,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Object::NoteStructureChange();
   if (keepWorld) {
     SetPosition(wp);
     SetRotation(wr);

@@ -45,11 +45,10 @@ void World::Register(Object& o) {
 }
 
 void World::OnComponentAttached(Component& c) {
+  c.order_ = nextComponentOrder_++;
   components_.push_back(&c);
   starts_.push_back(&c);
-  updates_.push_back(&c);
-  fixedUpdates_.push_back(&c);
-  lateUpdates_.push_back(&c);
+  NoteMayStart();
   if (!batches_.empty()) batches_.back().push_back(&c);
   else AwakeAndEnable(c);
 }
@@ -57,6 +56,7 @@ void World::OnComponentAttached(Component& c) {
 void World::AwakeAndEnable(Component& c) {
   if (c.destroyed_ || c.awoken_) return;
   c.awoken_ = true;
+  NoteMayStart();
   c.Awake();
   if (!c.destroyed_ && c.enabled_ && c.object_->activeInHierarchy() && !c.onEnableCalled_) {
     c.onEnableCalled_ = true;
@@ -317,7 +317,7 @@ void World::RunFixedStep() {
   time_.inFixedStep = true;
   time_.fixedTime += Time::kFixedDeltaTime;
   ++time_.fixedStepCount;
-  RunPhase(fixedUpdates_, fixedUpdates_.size(), &Component::FixedUpdate, Component::kNoFixedUpdate);
+  RunPhase(fixedUpdates_, &Component::FixedUpdate, Component::kNoFixedUpdate);
   RunHooks(Phase::PhysicsStep, Time::kFixedDeltaTime);
   SyncClock();
   scheduler_.RunFixedStepWaits();
@@ -325,11 +325,25 @@ void World::RunFixedStep() {
   time_.inFixedStep = false;
 }
 
-void World::RunPhase(std::vector<Component*>& list, std::size_t n, void (Component::*fn)(), std::uint8_t bit) {
+void World::InsertInOrder(std::vector<Component*>& list, Component* c) {
+  // Components start almost always in creation order, so this is nearly always an append.
+  if (list.empty() || list.back()->order_ < c->order_) {
+    list.push_back(c);
+    return;
+  }
+  auto at = std::lower_bound(list.begin(), list.end(), c,
+                             [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  list.insert(at, c);
+}
+
+void World::RunPhase(std::vector<Component*>& list, void (Component::*fn)(), std::uint8_t bit) {
+  // Only started components are in the list, and nothing starts during this pass, so the list
+  // does not grow while it runs (components created now start in a later frame).
   bool prune = false;
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (c->started_ && c->isActiveAndEnabled()) {
+    if (c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) {
       (c->*fn)();
       prune |= (c->notOverridden_ & bit) != 0;
     }
@@ -337,25 +351,34 @@ void World::RunPhase(std::vector<Component*>& list, std::size_t n, void (Compone
   if (prune) std::erase_if(list, [bit](Component* c) { return (c->notOverridden_ & bit) != 0; });
 }
 
-void World::RunUpdates() {
-  // Starts first: every component that is active and enabled and has not started yet. Those
-  // created by a Start or Update wait for the next frame.
-  const std::size_t starts = starts_.size(), updates = updates_.size();
+void World::StartComponents() {
+  // Every component that is active and enabled and has not started yet. Those created by a
+  // Start wait for the next frame. The pass is skipped while nothing has happened that could
+  // let a waiting component start (see NoteMayStart).
+  if (!startsPending_) return;
+  startsPending_ = false;
+  const std::size_t starts = starts_.size();
   bool anyStarted = false;
   for (std::size_t i = 0; i < starts; ++i) {
     Component* c = starts_[i];
-    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    if (!c->started_ && c->awoken_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) {
       c->started_ = anyStarted = true;
+      // From now on in the per-frame lists, in creation order; this frame's Update included.
+      InsertInOrder(updates_, c);
+      InsertInOrder(fixedUpdates_, c);
+      InsertInOrder(lateUpdates_, c);
       c->Start();
     }
   }
   if (anyStarted) std::erase_if(starts_, [](Component* c) { return c->started_; });
-  RunPhase(updates_, updates, &Component::Update, Component::kNoUpdate);
 }
 
-void World::RunLateUpdates() {
-  RunPhase(lateUpdates_, lateUpdates_.size(), &Component::LateUpdate, Component::kNoLateUpdate);
+void World::RunUpdates() {
+  StartComponents();
+  RunPhase(updates_, &Component::Update, Component::kNoUpdate);
 }
+
+void World::RunLateUpdates() { RunPhase(lateUpdates_, &Component::LateUpdate, Component::kNoLateUpdate); }
 
 void World::Tick(float realDeltaTime) {
   if (shutDown_) return;

@@ -156,9 +156,15 @@ class World {
   void RunFixedStep();
   void RunUpdates();
   void RunLateUpdates();
-  /// Calls fn on the first n components of list that have started and are active and enabled,
-  /// then drops those whose fn turned out to be the empty default.
-  static void RunPhase(std::vector<Component*>& list, std::size_t n, void (Component::*fn)(), std::uint8_t bit);
+  /// Calls fn on the components of list (started ones) that are active and enabled, then drops
+  /// those whose fn turned out to be the empty default.
+  static void RunPhase(std::vector<Component*>& list, void (Component::*fn)(), std::uint8_t bit);
+  /// Runs Start on the components that may start now and puts them into the per-frame lists.
+  void StartComponents();
+  static void InsertInOrder(std::vector<Component*>& list, Component* c);
+  /// Something happened that may let a component that has not started start (it was attached,
+  /// awoken, enabled, or its object activated): the next start pass looks at the waiting ones.
+  void NoteMayStart() { startsPending_ = true; }
   /// Drops the components marked removing_ from components_ and every phase list.
   void ForgetRemovedComponents();
   void SyncClock();
@@ -168,9 +174,12 @@ class World {
   std::unique_ptr<TweenManager> tweens_;
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<Component*> components_;  // creation order; pruned at the end of the frame
-  // Subsets of components_ in the same order: those not started yet, and those whose
-  // per-frame callback may be overridden (a default, once called, takes its component out).
+  // Subsets of components_ in the same order: those not started yet, and the started ones
+  // whose per-frame callback may be overridden (a default, once called, takes its component
+  // out). A component joins the per-frame lists when it starts, at its place in creation order.
   std::vector<Component*> starts_, updates_, fixedUpdates_, lateUpdates_;
+  std::uint64_t nextComponentOrder_ = 1;
+  bool startsPending_ = false;
   std::vector<std::vector<Component*>> batches_, spareBatches_;
   std::vector<Ref<Object>> removals_;
   std::vector<std::weak_ptr<Component>> componentRemovals_;

@@ -1,5 +1,8 @@
 #include "platform/render/rect_transform.h"
 
+#include <atomic>
+#include <cstring>
+
 #include "platform/core/object.h"
 #include "platform/render/screen.h"
 
@@ -26,14 +29,37 @@ Rect RectTransform::ParentRect() const {
   return {-s.x / 2, -s.y / 2, s.x, s.y};
 }
 
+namespace {
+std::atomic<std::uint64_t> geometryVersion{1};
+}
+
+void RectTransform::NoteGeometryChange() { geometryVersion.fetch_add(1, std::memory_order_relaxed); }
+
+RectTransform::SizeKey RectTransform::CurrentSizeKey() {
+  // Both counters only grow, so their sum moves whenever either does.
+  return {geometryVersion.load(std::memory_order_relaxed) + Object::structureVersion(), Screen::width(),
+          Screen::height()};
+}
+
 Vec2 RectTransform::size() const {
+  const SizeKey key = CurrentSizeKey();
+  if (sizeKey_ == key) return size_;
   Vec2 ps = ParentSize();
-  return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+  size_ = {(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+  sizeKey_ = key;
+  return size_;
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+  // The canvases set their size every frame: only a real change (to the bit) forgets sizes.
+  const bool same = std::memcmp(&v, &sizeDelta_, sizeof v) == 0;
+  sizeDelta_ = v;
+  if (!same) NoteGeometryChange();
 }
 
 void RectTransform::SetSize(Vec2 s) {
   Vec2 ps = ParentSize();
-  sizeDelta_ = {s.x - (anchorMax_.x - anchorMin_.x) * ps.x, s.y - (anchorMax_.y - anchorMin_.y) * ps.y};
+  SetSizeDelta({s.x - (anchorMax_.x - anchorMin_.x) * ps.x, s.y - (anchorMax_.y - anchorMin_.y) * ps.y});
 }
 
 Rect RectTransform::rect() const {
@@ -48,9 +74,13 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
-  Vec2 ref = AnchorReference();
   Vec3 local3 = transform().localPosition();
   Vec2 local{local3.x, local3.y};
+  // Nothing the anchor point depends on has changed and nobody moved the transform: the
+  // transform already stands where this would put it.
+  const SizeKey key = CurrentSizeKey();
+  if (synced_ && key == syncKey_ && local == lastLocal_) return;
+  Vec2 ref = AnchorReference();
   if (!synced_) {
     anchored_ = local - ref;
     synced_ = true;
@@ -61,6 +91,7 @@ void RectTransform::Sync() const {
   if (!(want == local)) transform().SetLocalPosition({want.x, want.y, local3.z});
   lastLocal_ = want;
   lastRef_ = ref;
+  syncKey_ = key;
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -71,13 +102,25 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 p) {
   Sync();
   anchored_ = p;
+  syncKey_ = {};  // the next Sync must place the transform again
   Sync();
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) { Sync(); anchorMin_ = v; Sync(); }
-void RectTransform::SetAnchorMax(Vec2 v) { Sync(); anchorMax_ = v; Sync(); }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) { Sync(); anchorMin_ = min; anchorMax_ = max; Sync(); }
-void RectTransform::SetPivot(Vec2 v) { Sync(); pivot_ = v; Sync(); }
+void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  Sync();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  NoteGeometryChange();
+  Sync();
+}
+void RectTransform::SetPivot(Vec2 v) {
+  Sync();
+  pivot_ = v;
+  NoteGeometryChange();
+  Sync();
+}
 
 void RectTransform::Stretch() {
   Sync();
@@ -86,6 +129,7 @@ void RectTransform::Stretch() {
   pivot_ = {0.5f, 0.5f};
   sizeDelta_ = {0, 0};
   anchored_ = {0, 0};
+  NoteGeometryChange();
   Sync();
 }
 

@@ -4,6 +4,8 @@
 // pivot's offset from the anchor point). The object's Transform stays the one truth for
 // placement: the anchored position is kept in step with it, so tweens that move the transform
 // and layout changes that move the anchors both work. Units are canvas units.
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -20,12 +22,15 @@ class RectTransform : public Component {
   void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 v);
-  void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vec2 v);
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 p);
 
-  /// Size in canvas units: the anchors' span of the parent plus the size delta.
+  /// Size in canvas units: the anchors' span of the parent plus the size delta. Remembered
+  /// until a rectangle's anchors, pivot or size delta, the screen size, a parent or a set of
+  /// components changes anywhere (a frame's layout computes each size once, not once per
+  /// rectangle below it).
   Vec2 size() const;
   /// Sets the size keeping the anchors (changes the size delta).
   void SetSize(Vec2 size);
@@ -44,6 +49,18 @@ class RectTransform : public Component {
   Vec2 AnchorReference() const;
   Vec2 ParentSize() const;
   Rect ParentRect() const;
+  /// Something a size may depend on has changed (in any rectangle).
+  static void NoteGeometryChange();
+
+  // What size() was computed under: the geometry and structure counters and the screen.
+  struct SizeKey {
+    std::uint64_t version = 0;
+    int screenWidth = 0, screenHeight = 0;
+    bool operator==(const SizeKey&) const = default;
+  };
+  static SizeKey CurrentSizeKey();
+  mutable SizeKey sizeKey_{}, syncKey_{};
+  mutable Vec2 size_{};
 
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100, 100};

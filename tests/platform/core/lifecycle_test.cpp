@@ -1,7 +1,10 @@
 // The order of lifecycle notifications and the tick, as game code relies on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/registry.h"
@@ -31,6 +34,16 @@ struct NeedsSibling : eng::Component {
   bool sawSibling = false;
   void Awake() override { sawSibling = object().GetComponent<Probe>() != nullptr; }
 };
+
+// One frame's notifications, without those whose names contain one of the words left out.
+std::vector<std::string> FrameLog(World& w, std::initializer_list<std::string_view> leftOut) {
+  g_log.clear();
+  w.Tick(0.02f);
+  std::erase_if(g_log, [&](const std::string& l) {
+    return std::any_of(leftOut.begin(), leftOut.end(), [&](std::string_view word) { return l.find(word) != std::string::npos; });
+  });
+  return g_log;
+}
 
 class Lifecycle : public ::testing::Test {
  protected:
@@ -208,12 +221,7 @@ TEST_F(Lifecycle, PerFrameCallbacksKeepCreationOrderAcrossChanges) {
   auto& c = other.AddComponent<Probe>("c");
   world.Tick(0.02f);
   g_log.clear();
-  auto frame = [&] {
-    g_log.clear();
-    world.Tick(0.02f);
-    std::erase_if(g_log, [](const std::string& l) { return l.find("Fixed") != std::string::npos; });
-    return g_log;
-  };
+  auto frame = [&] { return FrameLog(world, {"Fixed"}); };
   using Log = std::vector<std::string>;
   EXPECT_EQ(frame(), (Log{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
   o.AddComponent<LateOnly>("d");  // starts next frame, after the older ones
@@ -227,6 +235,96 @@ TEST_F(Lifecycle, PerFrameCallbacksKeepCreationOrderAcrossChanges) {
   world.Tick(0.02f);
   EXPECT_EQ(frame(), (Log{"c.Update", "c.LateUpdate"}));
   EXPECT_TRUE(c.isActiveAndEnabled());
+}
+
+// A component starts in the first frame its object is active and it is enabled, and from then
+// on takes its place among the others by creation order, however late it starts. One that a
+// Start activates further down the list starts in the same pass; one above it, a frame later.
+struct Activator : eng::Component {
+  std::string id;
+  eng::Ref<Object> target;
+  Activator(std::string i, eng::Ref<Object> t) : id(std::move(i)), target(std::move(t)) {}
+  void Start() override {
+    g_log.push_back(id + ".Start");
+    target->SetActive(true);
+  }
+  void Update() override { g_log.push_back(id + ".Update"); }
+};
+
+TEST_F(Lifecycle, LateStartersTakeTheirCreationPlaceInEveryPhase) {
+  Object& early = world.CreateObject("early");
+  early.SetActive(false);
+  early.AddComponent<Probe>("e");
+  world.CreateObject("a").AddComponent<Probe>("a");
+  Object& late = world.CreateObject("late");
+  late.SetActive(false);
+  late.AddComponent<Probe>("l");
+  auto& off = world.CreateObject("off").AddComponent<Probe>("o");
+  off.SetEnabled(false);
+  auto frame = [&] { return FrameLog(world, {"Enable"}); };
+  using Log = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Log{"a.Start", "a.Update", "a.LateUpdate"}));
+  for (int i = 0; i < 3; ++i) frame();  // frames in which nothing can start
+
+  late.SetActive(true);
+  early.SetActive(true);
+  EXPECT_EQ(frame(), (Log{"a.FixedUpdate", "e.Start", "l.Start", "e.Update", "a.Update", "l.Update",
+                          "e.LateUpdate", "a.LateUpdate", "l.LateUpdate"}));
+  off.SetEnabled(true);
+  EXPECT_EQ(frame(), (Log{"e.FixedUpdate", "a.FixedUpdate", "l.FixedUpdate", "o.Start", "e.Update", "a.Update",
+                          "l.Update", "o.Update", "e.LateUpdate", "a.LateUpdate", "l.LateUpdate", "o.LateUpdate"}));
+
+  // Started by another component's Start in the same pass: below it at once, above it next frame.
+  World w;
+  Object& above = w.CreateObject("above");
+  above.SetActive(false);
+  above.AddComponent<Probe>("up");
+  Object& below = w.CreateObject("below");
+  below.SetActive(false);
+  below.AddComponent<Probe>("down");
+  Object& starter = w.CreateObject("starter");
+  starter.SetActive(false);
+  starter.AddComponent<Activator>("s1", below.ref());
+  auto& second = w.CreateObject("second").AddComponent<Activator>("s2", above.ref());
+  second.SetEnabled(false);
+  w.Tick(0.02f);
+  g_log.clear();
+  starter.SetActive(true);
+  second.SetEnabled(true);
+  auto wframe = [&] { return FrameLog(w, {"Enable", "Fixed", "Late"}); };
+  EXPECT_EQ(wframe(), (Log{"s1.Start", "s2.Start", "s1.Update", "s2.Update"}));
+  // "down" was created before s1 but activated by it (and "up" by s2) after their turns.
+  EXPECT_EQ(wframe(), (Log{"up.Start", "down.Start", "up.Update", "down.Update", "s1.Update", "s2.Update"}));
+}
+
+// Look-ups are remembered per type; every change to the components shows in the next answer.
+TEST_F(Lifecycle, ComponentLookUpsFollowAddedAndDestroyedComponents) {
+  Object& o = world.CreateObject("o");
+  auto& a = o.AddComponent<Probe>("a");
+  auto& silent = o.AddComponent<Silent>();
+  using Probes = std::vector<Probe*>;
+  EXPECT_EQ(o.GetComponents<Probe>(), (Probes{&a}));
+  EXPECT_EQ(o.GetComponents<Silent>(), (std::vector<Silent*>{&silent}));
+  EXPECT_TRUE(o.GetComponents<LateOnly>().empty());
+  EXPECT_EQ(o.GetComponent<LateOnly>(), nullptr);
+
+  auto& b = o.AddComponent<Probe>("b");
+  auto& late = o.AddComponent<LateOnly>("late");
+  EXPECT_EQ(o.GetComponents<Probe>(), (Probes{&a, &b}));
+  EXPECT_EQ(o.GetComponents<Probe>(), (Probes{&a, &b})) << "asked twice";
+  EXPECT_EQ(o.GetComponents<eng::Component>().size(), 4u);
+  EXPECT_EQ(o.GetComponent<LateOnly>(), &late);
+
+  world.Destroy(a);
+  EXPECT_EQ(o.GetComponent<Probe>(), &b);
+  EXPECT_EQ(o.GetComponents<Probe>(), (Probes{&b}));
+  world.Tick(0.02f);  // a is removed
+  EXPECT_EQ(o.GetComponents<Probe>(), (Probes{&b}));
+  world.Destroy(b);
+  EXPECT_TRUE(o.GetComponents<Probe>().empty());
+  EXPECT_EQ(world.FindObjectsOfType<LateOnly>(), (std::vector<LateOnly*>{&late}));
+  world.Destroy(o);
+  EXPECT_TRUE(world.FindObjectsOfType<LateOnly>(true).empty());
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {

@@ -195,6 +195,52 @@ TEST_F(Widgets, AnchoredPositionFollowsTweensOfTheTransform) {
   EXPECT_NEAR(img.transform().localPosition().x, -270 + 40, 1e-4);
 }
 
+// Sizes and placements are remembered between frames; each change they depend on shows in the
+// next layout: a parent's size, the screen, a new parent, a parent gaining or losing its
+// rectangle, and an anchored position set in a frame where nothing else changed.
+TEST_F(Widgets, RectanglesFollowEveryChangeTheirPlaceDependsOn) {
+  auto& panel = eng::RectOf(world.CreateObject("Panel", &canvas->object()));
+  panel.Stretch();
+  panel.SetSizeDelta({-40, -40});
+  eng::Object& item = world.CreateObject("Item", &panel.object());
+  auto& rt = eng::RectOf(item);
+  rt.SetAnchors({1, 1}, {1, 1});
+  rt.SetPivot({1, 1});
+  rt.SetSizeDelta({10, 10});
+  auto local = [&] {
+    Frame();
+    return eng::Vec2(item.transform().localPosition());
+  };
+  EXPECT_EQ(local(), (eng::Vec2{250, 460}));  // the corner of 500 x 920
+  EXPECT_EQ(local(), (eng::Vec2{250, 460}));
+  panel.SetSizeDelta({-140, -40});
+  EXPECT_EQ(local(), (eng::Vec2{200, 460}));
+  eng::Screen::SetResolution(640, 960);
+  EXPECT_EQ(local(), (eng::Vec2{250, 460}));
+  EXPECT_EQ(panel.size(), (eng::Vec2{500, 920}));
+
+  auto& box = eng::RectOf(world.CreateObject("Box", &canvas->object()));
+  box.SetSizeDelta({100, 80});
+  Frame();
+  item.transform().SetParent(&box.transform(), false);
+  EXPECT_EQ(local(), (eng::Vec2{50, 40}));
+  Frame();
+  rt.SetAnchoredPosition({-5, -5});
+  EXPECT_EQ(local(), (eng::Vec2{45, 35}));
+
+  // A parent that gains a rectangle sizes its children; one that loses it leaves them the screen.
+  eng::Object& holder = world.CreateObject("Holder", &canvas->object());
+  auto& fill = eng::RectOf(world.CreateObject("Fill", &holder));
+  fill.Stretch();
+  EXPECT_EQ(fill.size(), (eng::Vec2{640, 960}));
+  auto& held = eng::RectOf(holder);
+  EXPECT_EQ(fill.size(), (eng::Vec2{100, 100}));
+  held.SetSizeDelta({60, 30});
+  EXPECT_EQ(fill.size(), (eng::Vec2{60, 30}));
+  world.Destroy(held);
+  EXPECT_EQ(fill.size(), (eng::Vec2{640, 960}));
+}
+
 TEST(ScreenState, SafeAreaFollowsTheScreenUntilSet) {
   eng::Screen::Reset();
   EXPECT_EQ(eng::Screen::safeArea(), (eng::Rect{0, 0, 540, 960}));
