@@ -54,7 +54,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   Object* parent() const;
 
   bool IsDestroyed() const override { return destroyed_; }
-  Ref<Object> ref() { return Ref<Object>(weak_from_this()); }
+  Ref<Object> ref() { return Ref<Object>(weak_from_this(), this); }
 
   /// Adds a component; Awake and OnEnable run at once, or when the template being built is done.
   template <class T, class... A>

@@ -113,7 +113,7 @@ void World::Destroy(Object& o, float delaySeconds) {
     return;
   }
   o.MarkDestroyed();
-  removals_.push_back(Ref<Object>(o.weak_from_this()));
+  removals_.push_back(o.ref());
 }
 
 void World::Destroy(Component& c) {

@@ -157,6 +157,14 @@ TEST_F(Lifecycle, DestroyReadsAsGoneAtOnceAndIsRemovedAtEndOfFrame) {
   // Notifications at removal: disabled, then destroyed; no Update after the destroy call.
   std::vector<std::string> tail(g_log.end() - 2, g_log.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+  // Freed targets stay gone for every reference, also converted ones and once new objects
+  // (which may take the freed memory) exist.
+  eng::Ref<eng::Component> base = pref;
+  for (int i = 0; i < 8; ++i) world.CreateObject("Bubble").AddComponent<Probe>("n");
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(base);
+  EXPECT_EQ(pref.get(), nullptr);
+  EXPECT_TRUE(base == pref);
 }
 
 // An object destroyed from another's OnDestroy is notified like any other before it is freed,
