@@ -2,13 +2,23 @@
 // that test fails, so a passing run shows nothing but the test framework's own lines.
 // CUBRESCUE_TEST_LOG=1 prints every line as it comes (for debugging a test that passes). Failed
 // checks for programmer errors (platform/core/check.h) are fatal in every test program.
+//
+// No test reads or writes the user's own data or cache folder: the XDG folders point at a
+// temporary data folder of this test program (removed at its end) and at a cache folder in the
+// build tree (kept, so that the generated pictures and sounds are made once for all tests).
+// A test or a program run it starts that names no data folder of its own lands there.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 #include "platform/core/check.h"
 #include "platform/core/log.h"
@@ -59,6 +69,14 @@ class LogOnFailure : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // A death test runs this program again for its child, which keeps its parent's folder.
+  std::optional<test::TempFolder> userData;
+  if (!std::getenv("CUBRESCUE_TEST_DATA_HOME")) {
+    userData.emplace();
+    ::setenv("CUBRESCUE_TEST_DATA_HOME", userData->path().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", userData->path().c_str(), 1);
+  }
+  ::setenv("XDG_CACHE_HOME", CUBRESCUE_TEST_CACHE, 1);
   // A programmer error stops the test with its file and line instead of going on quietly.
   eng::Checks::SetFatal(true);
   const char* verbose = std::getenv("CUBRESCUE_TEST_LOG");
