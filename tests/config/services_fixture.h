@@ -23,6 +23,7 @@
 #include "platform/net/http.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "support/data_folder.h"
 
 namespace test {
 
@@ -37,9 +38,7 @@ class ServicesFixture : public ::testing::Test {
            ("cubrescue-services-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "data");
-    eng::Device::SetDataFolder(dir_ / "data");
-    eng::Settings::Open(dir_ / "data" / "settings.json");
+    test::UseDataFolder(dir_ / "data");
     eng::HostSdks::SetEventsFile(EventsPath());
     NewWorld();
   }

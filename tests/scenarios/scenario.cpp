@@ -37,6 +37,7 @@
 #include "platform/render/screen.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "support/data_folder.h"
 #include "ui/menus/ui_tutorial.h"
 
 namespace cub::test {
@@ -102,8 +103,7 @@ void Scenario::Start(const Options& o) {
   eng::Random::Seed(o.seed);
   eng::Screen::SetResolution(o.screenWidth, o.screenHeight);
   eng::Assets::SetRoots({overlay_});
-  eng::Settings::Open(overlay_ / "settings.json");
-  eng::Device::SetDataFolder(overlay_);  // the save file too: never the user's own data folder
+  ::test::UseDataFolder(overlay_);
   eng::Settings::SetInt("OpenLevel", o.levelNumber);
   eng::Settings::SetInt("Sound", 1);
 

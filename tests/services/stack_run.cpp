@@ -33,6 +33,8 @@
 #include "platform/storage/settings.h"
 #include "ui/ui_manager.h"
 
+#include "../support/data_folder.h"  // relative: the services benchmark builds this file too
+
 #ifndef CUBRESCUE_SOURCE_DIR
 #define CUBRESCUE_SOURCE_DIR "."
 #endif
@@ -121,8 +123,7 @@ void StackRun::StartGame(int level, std::shared_ptr<eng::HttpBackend> http) {
   EndGame();
   FreshProcess();
   eng::Random::Seed(1);
-  eng::Device::SetDataFolder(data_);
-  eng::Settings::Open(data_ / "settings.json");
+  test::UseDataFolder(data_);
   if (level > 0) {
     eng::Settings::SetInt("OpenLevel", level);
     eng::Settings::SetInt("Sound", 1);

@@ -24,6 +24,7 @@
 #include "platform/render/text.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "support/data_folder.h"
 #include "ui/lang.h"
 #include "ui/ui_manager.h"
 
@@ -46,11 +47,9 @@ MapPanels::MapPanels(eng::SystemLanguage language) : language_(language) {
   dir_ = std::filesystem::temp_directory_path() /
          ("cubrescue-panels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-  eng::Device::SetDataFolder(dir_);  // the save file too: never the user's own data folder
+  ::test::UseDataFolder(dir_);
   eng::Random::Seed(1);
   eng::Screen::SetResolution(540, 960);
-  eng::Settings::Open(dir_ / "settings.json");
   eng::Device::SetLanguageOverride(Language());
   world_ = std::make_unique<eng::World>();
   world_->SetService(GeneratedSounds());
