@@ -2,7 +2,7 @@
 // its exit (an upper bound of the time to the first frame: it includes the tidy exit), and its
 // peak resident memory. Headless without pixels, headless with a picture (SDL's software
 // renderer on the dummy video driver), and the window when a display is present (run under
-// xvfb-run). "Cold" starts with an empty user cache folder, "Warm" with the one a first run
+// xvfb-run): as the program chooses its renderer, and with GL asked for (--renderer gl). "Cold" starts with an empty user cache folder, "Warm" with the one a first run
 // left behind. CUBRESCUE_BINARY in the environment names another build of the program to
 // time (a before/after pair from one run).
 #include <benchmark/benchmark.h>
@@ -69,16 +69,18 @@ Spawned RunProgram(const std::vector<std::string>& args, const fs::path& cache, 
   return r;
 }
 
-enum class Mode { Headless, HeadlessPicture, Window };
+enum class Mode { Headless, HeadlessPicture, Window, WindowGl };
 
 void BM_Start(benchmark::State& state, Mode mode, bool warm) {
-  if (mode == Mode::Window && !std::getenv("DISPLAY")) {
+  const bool window = mode == Mode::Window || mode == Mode::WindowGl;
+  if (window && !std::getenv("DISPLAY")) {
     state.SkipWithError("no display (run under xvfb-run for the window)");
     return;
   }
   const fs::path root = fs::temp_directory_path() / ("cubrescue-start-bench-" + std::to_string(::getpid()));
   std::vector<std::string> args{"--level", "1", "--frames", "1"};
-  if (mode != Mode::Window) args.insert(args.begin(), "--headless");
+  if (!window) args.insert(args.begin(), "--headless");
+  if (mode == Mode::WindowGl) args.insert(args.end(), {"--renderer", "gl"});
   if (mode == Mode::HeadlessPicture) args.insert(args.end(), {"--screenshot", (root / "first.png").string()});
   double worst = 0, rss = 0;
   for (auto _ : state) {
@@ -109,5 +111,6 @@ BENCHMARK_CAPTURE(BM_Start, PictureCold, Mode::HeadlessPicture, false)->UseManua
 BENCHMARK_CAPTURE(BM_Start, PictureWarm, Mode::HeadlessPicture, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_Start, WindowCold, Mode::Window, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_Start, WindowWarm, Mode::Window, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Start, WindowGlWarm, Mode::WindowGl, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

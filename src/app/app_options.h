@@ -36,6 +36,7 @@ struct AppOptions {
   std::optional<std::string> ads;           // --ads MODE: how the stand-in ad SDK fills (fill, nofill, ...)
   std::optional<std::string> now;           // --now "YYYY-MM-DD HH:MM:SS": the wall clock's start
   std::optional<std::string> symbols;       // --symbols on|off: stores the colour-symbols setting
+  std::string renderer = "auto";            // --renderer auto|gl|software: what draws the window
 
   /// Ranges the command line accepts.
   static constexpr std::uint64_t kMaxLevel = 9999;

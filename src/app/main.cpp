@@ -132,6 +132,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, cub::AppOptions& o) {
   // Until the settings panel has its switch: the option stores the setting as the switch would.
   app.add_option("--symbols", o.symbols, "Colour-blind symbols on the bubbles: on (the default) or off; stored")
       ->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--renderer", o.renderer,
+                 "What draws the window: auto (GL, or SDL's software renderer when the only GL is a software one), gl or software")
+      ->check(CLI::IsMember({"auto", "gl", "software"}));
   app.add_flag("--panels", o.panels, "Show every pop-up panel in turn (the panel gallery)");
   std::vector<std::string> tags;
   for (cub::UiTag t : cub::kAllPanelTags) tags.push_back(cub::ToString(t));
@@ -210,6 +213,9 @@ int main(int argc, char** argv) {
       so.width = options.windowSize[0];
       so.height = options.windowSize[1];
     }
+    so.renderer = options.renderer == "gl"         ? eng::RendererChoice::Accelerated
+                  : options.renderer == "software" ? eng::RendererChoice::Software
+                                                   : eng::RendererChoice::Auto;
     platform = eng::SdlPlatform::Create(so);
     if (!platform) return 1;
     cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());

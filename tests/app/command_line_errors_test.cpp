@@ -98,6 +98,7 @@ const Case kCases[] = {
     {"NoLevels", "--autoplay --levels 0", 2, "cubrescue: --levels must be a whole number from 1 to 9999, not \"0\""},
     {"BuyMovesWithoutTheBot", "--buy-moves", 2, "cubrescue: --buy-moves tells the bot what to do"},
     {"UnknownOption", "--bogus", 2, "cubrescue: The following argument was not expected: --bogus"},
+    {"UnknownRenderer", "--renderer vulkan", 2, "cubrescue: --renderer: vulkan not in {auto,gl,software}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLine, testing::ValuesIn(kCases),

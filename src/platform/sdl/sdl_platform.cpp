@@ -7,6 +7,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/render/screen.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/sdl_platform_impl.h"
 
 namespace eng {
@@ -73,7 +74,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& o) {
     return nullptr;
   }
   if (o.resizable) SDL_SetWindowMinimumSize(impl->window, o.minWidth, o.minHeight);
-  bool software = o.offscreen || o.softwareRenderer;
+  bool software = o.offscreen || o.renderer == RendererChoice::Software;
+  // Past about 1.5 times the phone-sized window's pixels SDL's software renderer no longer draws
+  // a frame in time (one core; Mesa's software GL spreads over all of them), so a big window
+  // keeps GL.
+  constexpr long kMostSoftwarePixels = 540L * 960L * 3 / 2;
+  if (!software && o.renderer == RendererChoice::Auto && long(o.width) * long(o.height) <= kMostSoftwarePixels) {
+    if (auto why = SoftwareOnlyGl(impl->window)) {
+      Log::Debug("The only GL here draws in software ({}): SDL's software renderer draws the window (--renderer gl for GL)",
+                 *why);
+      software = true;
+    }
+  }
+  // Without this hint SDL would show a software renderer's pixels through a GL texture, which
+  // loads the GL the software renderer is there to avoid.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 rflags = software ? (SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)
                            : (Uint32(SDL_RENDERER_ACCELERATED) | (o.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u));
   impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags);

@@ -13,6 +13,18 @@ class AudioBackend;
 class RenderBackend;
 class World;
 
+/// Which of SDL's renderers draws a window.
+enum class RendererChoice {
+  /// GL when it runs on a graphics card; SDL's software renderer when the only GL is a software
+  /// one (Mesa's llvmpipe: it costs about 70 MB and a tenth of a second to load, and draws on the
+  /// processor anyway) and the window is not much bigger than a phone's 540 x 960.
+  Auto,
+  /// SDL's accelerated renderer, whatever GL the machine has.
+  Accelerated,
+  /// SDL's software renderer, drawing straight into the window's pixels (no GL at all).
+  Software,
+};
+
 struct SdlOptions {
   std::string title = "Cub Rescue";
   int width = 540;         // window size in screen coordinates
@@ -25,8 +37,8 @@ struct SdlOptions {
   /// No window system: the dummy video driver and the software renderer (same bytes on every
   /// machine). Set by headless runs that want pixels.
   bool offscreen = false;
-  /// Force SDL's software renderer in a real window too.
-  bool softwareRenderer = false;
+  /// The window's renderer (offscreen always uses the software renderer).
+  RendererChoice renderer = RendererChoice::Auto;
   /// Open the sound device (SDL_mixer); falls back to the dummy driver, then to silence.
   bool audio = true;
 };
