@@ -3,10 +3,10 @@
 // Raycast orders its hits by distance, ties by collider serial. Here every candidate the broad
 // phase reports is tested exactly (the same CastRay and the same hit values as Raycast), and
 // the nearest taken one by (distance, serial) is kept. The broad phase's segment is cut a
-// little past each taken hit, and it starts short and grows until it reaches past the nearest
-// taken hit: every shape hit no farther away is still reported (its entry point lies on the
-// segment searched and inside the shape's box), so the answer is the one a walk of Raycast's
-// list would give.
+// little past each taken hit, and a short first stretch is searched alone when the nearest
+// taken hit lies inside it: every shape hit no farther away is still reported (its entry
+// point lies on the segment searched and inside the shape's box), so the answer is the one a
+// walk of Raycast's list would give.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,7 +31,7 @@ struct HitKey {
 // broad phase's segment end, far less than anything in the scene.
 double Slack(double distance) { return 1e-3 + 1e-5 * distance; }
 
-constexpr double kFirstReach = 8;  // the first stretch of a ray searched, in units
+constexpr double kFirstReach = 8;  // the first stretch of a ray searched alone, in units
 
 }  // namespace
 
@@ -86,14 +86,18 @@ RaycastHit2D PhysicsState::RaycastFirst(Vec2 origin, Vec2 direction, float dista
       return cut < double(input.maxFraction) ? float(cut) : input.maxFraction;
     }
   } search{this, &b2.GetContactManager().m_broadPhase, origin, dir, length, distance, mask, &stops, {}, {}, {}};
-  // Most rays stop near their origin: the broad phase is first asked for a short stretch, and
-  // for a four times longer one until the nearest taken hit lies inside the stretch searched
-  // (then every hit before it has been seen) or the whole ray was searched.
-  for (double reach = kFirstReach;; reach *= 4) {
-    const float fraction = reach < length ? float(reach / length) : 1.f;
-    b2RayCastInput input{p1, p2, fraction};
-    search.broadPhase->RayCast(&search, input);
-    if (fraction >= 1.f || search.bestKey.distance + Slack(search.bestKey.distance) <= double(fraction) * length) break;
+  // Most rays stop near their origin: the broad phase is first asked for a short stretch only.
+  // When the nearest taken hit lies inside it, every hit before that one has been seen; else
+  // the whole ray is searched (longer stretches in steps would each search the first again).
+  bool covered = false;
+  if (kFirstReach < length) {
+    const b2RayCastInput stretch{p1, p2, float(kFirstReach / length)};
+    search.broadPhase->RayCast(&search, stretch);
+    covered = search.bestKey.distance + Slack(search.bestKey.distance) <= double(stretch.maxFraction) * length;
+  }
+  if (!covered) {
+    const b2RayCastInput whole{p1, p2, 1.f};
+    search.broadPhase->RayCast(&search, whole);
   }
   if (passed) *passed = search.firstRefused < search.bestKey;
   return search.best;
