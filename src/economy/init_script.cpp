@@ -12,6 +12,7 @@
 #include "platform/storage/settings.h"
 #include "presentation/sound_base.h"
 #include "ui/menus/extra_operation.h"
+#include "ui/menus/sound_switch_panel.h"
 
 namespace cub {
 namespace {
@@ -69,10 +70,8 @@ void InitScript::Awake() {
 }
 
 void InitScript::ApplyVolumes() {
-  if (eng::Object* music = world().Find("Music"))
-    if (auto* source = music->GetComponent<eng::AudioSource>()) source->volume = keys::Music.Get();
-  if (SoundBase* sound = SoundBase::Instance())
-    if (auto* source = sound->source.get()) source->volume = float(keys::Sound.Get());
+  SoundSwitchPanel::ApplyMusic(world(), keys::Music.Get());
+  SoundSwitchPanel::ApplySound(world(), keys::Sound.Get());
 }
 
 void InitScript::Start() {}

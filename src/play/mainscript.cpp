@@ -12,7 +12,6 @@
 #include "field/square.h"
 #include "flow/game_event.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -23,6 +22,7 @@
 #include "presentation/progress_bar_script.h"
 #include "presentation/sound_base.h"
 #include "ui/menus/extra_operation.h"
+#include "ui/menus/sound_switch_panel.h"
 #include "ui/start_animation.h"
 
 namespace cub {
@@ -32,8 +32,6 @@ const eng::ResetOnNewProcess kReset{"mainscript", [] { mainscript::Reset(); }};
 
 constexpr float kRebindRadius = 0.1f;
 constexpr float kRebindWait = 0.2f;
-constexpr float kSoundOnDb = 1.0f;
-constexpr float kSoundOffDb = -80.0f;
 
 bool IsPlayedColor(const Ball& b) {
   const ItemKind* k = b.itemKind();
@@ -70,10 +68,7 @@ void mainscript::Awake() {
   currentLevel = keys::OpenLevel.Get();
   animTable.clear();
 
-  const int sound = keys::Sound.Get();
-  if (auto* sb = SoundBase::Instance())
-    if (auto* src = sb->source.get()) src->volume = float(sound);
-  eng::AudioSystem::Of(world()).mixer().SetFloat("soundVolume", sound != 0 ? kSoundOnDb : kSoundOffDb);
+  SoundSwitchPanel::ApplySound(world(), keys::Sound.Get());
 
   if (eng::Object* creator = world().Find("Creator"))
     if (auto* grid = creator->GetComponent<cub::creatorBall>()) creatorBall = grid->ref<cub::creatorBall>();

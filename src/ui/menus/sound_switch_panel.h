@@ -41,9 +41,12 @@ class SoundSwitchPanel : public UiBase {
   void SoundInit();
   void MusicInit();
 
-  /// Applies a stored "Sound" value to the sound player and the mixer (also at level start).
+  /// Applies a stored "Sound" value: the sound player's volume 1 (any non-zero value) or 0, and
+  /// the mixer parameter. The one place for it: the switches, the economy when a scene comes up
+  /// and the level controller at level start all call it.
   static void ApplySound(eng::World& w, int sound);
-  /// Applies a stored "Music" value to the source of the object named "Music", if there is one.
+  /// Applies a stored "Music" value to the source of the object named "Music", if there is one
+  /// (the switches and the economy when a scene comes up).
   static void ApplyMusic(eng::World& w, float music);
 
  protected:
