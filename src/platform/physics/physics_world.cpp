@@ -53,9 +53,13 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
   return state_->Raycast(origin, direction, distance, mask);
 }
 
+namespace {
+bool AnyHit(const RaycastHit2D&) { return true; }
+}  // namespace
+
+// The nearest hit is the first-hit query taking every hit (it does not build the list behind).
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
-  auto all = state_->Raycast(origin, direction, distance, mask);
-  return all.empty() ? RaycastHit2D{} : all.front();
+  return state_->RaycastFirst(origin, direction, distance, mask, AnyHit, nullptr);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, LayerMask mask) const {
@@ -63,8 +67,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, LayerM
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
-  auto all = LinecastAll(start, end, mask);
-  return all.empty() ? RaycastHit2D{} : all.front();
+  return state_->RaycastFirst(start, end - start, (end - start).Length(), mask, AnyHit, nullptr);
 }
 
 RaycastHit2D PhysicsWorld::RaycastFirst(Vec2 origin, Vec2 direction, float distance, LayerMask mask,

@@ -2,6 +2,7 @@
 // by distance, rays that start inside a collider, degenerate and very long rays.
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "physics_scene.h"
 #include "platform/physics/physics2d.h"
@@ -157,6 +158,52 @@ TEST_F(Queries, QueriesSeeTriggersAndStaticHelpersReachTheSameWorld) {
   EXPECT_EQ(eng::Physics2D::Raycast(world, {1, -5}, {0, 1}, 100, 1024).object()->name(), "cell");
   EXPECT_EQ(eng::Physics2D::Linecast(world, {-5, 1}, {5, 1}, 1024).object()->name(), "cell");
   EXPECT_EQ(eng::Physics2D::OverlapCircle(world, {1, 1}, 0.2f, 512), nullptr);
+}
+
+// The single cast stops looking once nothing nearer can come; its answer must still be the
+// full cast's first hit: nearest, then the earliest created among hits at the same distance
+// (twins at one place, a ray starting inside, a layer the mask leaves out, rays cast far).
+TEST_F(Queries, SingleCastsGiveTheFirstHitOfTheFullCast) {
+  std::mt19937 rng(19);
+  std::uniform_real_distribution<float> pos(-6, 6), size(0.1f, 1.2f), turn(-3.1416f, 3.1416f);
+  for (int i = 0; i < 120; ++i) {
+    const Vec2 at{pos(rng), pos(rng)};
+    const int layer = i % 7 == 0 ? 9 : 0;
+    if (i % 2) AddCircle(Place("c" + std::to_string(i), at, layer), size(rng) / 2);
+    else AddBox(Place("b" + std::to_string(i), at, layer), {size(rng), size(rng)}, i % 4 == 0);
+    if (i % 10 == 0) AddCircle(Place("twin" + std::to_string(i), at, layer), 0.3f);
+  }
+  AddCircle(Place("twinA", {8, 0}), 0.4f);
+  AddCircle(Place("twinB", {8, 0}), 0.4f);
+  auto same = [](const eng::RaycastHit2D& a, const eng::RaycastHit2D& b) {
+    return a.collider == b.collider && a.distance == b.distance && a.point == b.point && a.normal == b.normal &&
+           a.fraction == b.fraction;
+  };
+  int hits = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Vec2 from{pos(rng) * 1.5f, pos(rng) * 1.5f};
+    const float a = turn(rng);
+    const Vec2 dir{std::cos(a), std::sin(a)};
+    const LayerMask mask = i % 3 == 0 ? LayerMask(Layers::Mask(0)) : eng::kDefaultRaycastLayers;
+    for (float length : {3.f, 25.f, 10000.f, eng::kInfiniteDistance}) {
+      const auto all = physics.RaycastAll(from, dir, length, mask);
+      const auto one = physics.Raycast(from, dir, length, mask);
+      ASSERT_EQ(bool(one), !all.empty()) << "ray " << i;
+      if (all.empty()) continue;
+      ++hits;
+      EXPECT_TRUE(same(one, all.front())) << "ray " << i << ": " << one.collider->object().name() << " instead of "
+                                          << all.front().collider->object().name();
+    }
+    const Vec2 to = from + dir * 9.f;
+    const auto lineAll = physics.LinecastAll(from, to, mask);
+    const auto line = physics.Linecast(from, to, mask);
+    ASSERT_EQ(bool(line), !lineAll.empty());
+    if (line) {
+      EXPECT_TRUE(same(line, lineAll.front())) << "line " << i;
+    }
+  }
+  EXPECT_GT(hits, 800);  // the rays do hit things, near and far
+  EXPECT_EQ(physics.Raycast({20, 0}, {-1, 0}, 100).collider->object().name(), "twinA");
 }
 
 // The collision matrix: a falling ball on an ignored layer passes through the floor; layers
