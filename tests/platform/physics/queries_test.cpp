@@ -204,6 +204,9 @@ TEST_F(Queries, SingleCastsGiveTheFirstHitOfTheFullCast) {
   }
   EXPECT_GT(hits, 800);  // the rays do hit things, near and far
   EXPECT_EQ(physics.Raycast({20, 0}, {-1, 0}, 100).collider->object().name(), "twinA");
+  const auto twins = Names(physics.RaycastAll({20, 0}, {-1, 0}, 100));
+  ASSERT_GE(twins.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(twins.begin(), twins.begin() + 2), (std::vector<std::string>{"twinA", "twinB"}));
 }
 
 // The collision matrix: a falling ball on an ignored layer passes through the floor; layers

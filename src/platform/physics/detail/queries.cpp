@@ -111,8 +111,7 @@ std::vector<RaycastHit2D> PhysicsState::Raycast(Vec2 origin, Vec2 direction, flo
     candidates.clear();
     SegmentCandidates q{&b2.GetContactManager().m_broadPhase, &candidates};
     b2RayCastInput input{p1, p2, 1.f};
-    q.broadPhase->RayCast(&q, input);
-    Unique(candidates);
+    q.broadPhase->RayCast(&q, input);  // each fixture once; the hits are ordered below
   }
   std::vector<std::pair<double, RaycastHit2D>> hits;
   for (const ColliderSlot* s : candidates) {
@@ -121,8 +120,17 @@ std::vector<RaycastHit2D> PhysicsState::Raycast(Vec2 origin, Vec2 direction, flo
     if (!h) continue;
     hits.emplace_back(h->distance, QueryHit(s->collider, *h, distance));
   }
-  // Candidates are in serial order, so a stable sort leaves equal distances in that order.
-  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  // Nearest first, equal distances in creation order.
+  const bool ordered = std::none_of(hits.begin(), hits.end(), [](auto& h) { return std::isnan(h.first); });
+  if (ordered) {
+    std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second.collider->serial() < b.second.collider->serial();
+    });
+  } else {  // a distance that compares with nothing: keep the creation order around it
+    std::sort(hits.begin(), hits.end(),
+              [](auto& a, auto& b) { return a.second.collider->serial() < b.second.collider->serial(); });
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  }
   std::vector<RaycastHit2D> out;
   out.reserve(hits.size());
   for (auto& h : hits) out.push_back(h.second);
