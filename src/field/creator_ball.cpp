@@ -19,6 +19,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/text.h"
 #include "ui/lang.h"
 
@@ -328,11 +329,12 @@ void creatorBall::ShowLoadError() {
 }
 
 void creatorBall::ForEachBubbleAtCells(eng::World& w, float radius, const std::function<void(Square&, Ball&)>& fn) {
+  eng::PhysicsWorld& physics = eng::PhysicsWorld::Install(w);  // once, not per cell
   for (eng::Object* cell : w.FindGameObjectsWithTag("Mesh")) {
     Square* sq = cell->GetComponent<Square>();
     if (!sq) continue;
     for (eng::Collider2D* c :
-         eng::Physics2D::OverlapCircleAll(w, cell->transform().position(), radius, eng::Layers::Mask(eng::layers::kBall)))
+         physics.OverlapCircleAll(cell->transform().position(), radius, eng::Layers::Mask(eng::layers::kBall)))
       if (Ball* b = c->object().GetComponent<Ball>()) fn(*sq, *b);
   }
 }

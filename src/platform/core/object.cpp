@@ -17,6 +17,8 @@ Object* Object::parent() const { return transform_.parent_ ? &transform_.parent_
 
 void Object::Attach(std::shared_ptr<Component> c) {
   c->object_ = this;
+  // Room for a template's usual handful at once, instead of growing through 1, 2, 4.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(c);
   ForgetLookups();
   world_.OnComponentAttached(*c);
