@@ -18,6 +18,18 @@
 
 namespace cub {
 
+// A level of a run over several levels, its fields in the order readers see (found by
+// nlohmann's lookup for the levels' array).
+static void to_json(nlohmann::ordered_json& j, const LevelReport& l) {
+  j["level"] = l.level;
+  j["outcome"] = l.outcome;
+  j["score"] = l.score;
+  j["stars"] = l.stars;
+  j["movesLeft"] = l.movesLeft;
+  j["videoMoves"] = l.videoMoves;
+  j["boughtMoves"] = l.boughtMoves;
+}
+
 std::string RunReportJson(const RunReport& r) {
   // ordered_json keeps the fields in the order written here, which is the order readers see.
   nlohmann::ordered_json j;
@@ -41,19 +53,7 @@ std::string RunReportJson(const RunReport& r) {
                  {"AimBoost", r.aimBoost},
                  {"ExtraSwitchBallsBoost", r.extraSwitchBallsBoost}};
   if (!r.levels.empty() || !r.endReason.empty()) {
-    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    for (const LevelReport& l : r.levels) {
-      nlohmann::ordered_json one;
-      one["level"] = l.level;
-      one["outcome"] = l.outcome;
-      one["score"] = l.score;
-      one["stars"] = l.stars;
-      one["movesLeft"] = l.movesLeft;
-      one["videoMoves"] = l.videoMoves;
-      one["boughtMoves"] = l.boughtMoves;
-      levels.push_back(std::move(one));
-    }
-    j["levels"] = std::move(levels);
+    j["levels"] = nlohmann::ordered_json(r.levels);
     j["storedStars"] = r.storedStars;
     j["endReason"] = r.endReason;
   }
