@@ -26,6 +26,9 @@ static void to_json(nlohmann::ordered_json& j, const LevelReport& l) {
   j["score"] = l.score;
   j["stars"] = l.stars;
   j["movesLeft"] = l.movesLeft;
+  j["shotsFired"] = l.shotsFired;
+  j["cubsRescued"] = l.cubsRescued;
+  j["cubsTotal"] = l.cubsTotal;
   j["videoMoves"] = l.videoMoves;
   j["boughtMoves"] = l.boughtMoves;
 }
@@ -91,6 +94,20 @@ RunReport CollectRunReport(const eng::World& world) {
   r.aimBoost = InitScript::AimBoost;
   r.extraSwitchBallsBoost = InitScript::ExtraSwitchBallsBoost;
   return r;
+}
+
+void AddLevelTotals(RunReport& r) {
+  if (r.levels.empty()) return;
+  r.level = r.levels.back().level;
+  r.score = r.stars = r.movesLeft = r.shotsFired = r.cubsRescued = r.cubsTotal = 0;
+  for (const LevelReport& l : r.levels) {
+    r.score += l.score;
+    r.stars += l.stars;
+    r.movesLeft += l.movesLeft;
+    r.shotsFired += l.shotsFired;
+    r.cubsRescued += l.cubsRescued;
+    r.cubsTotal += l.cubsTotal;
+  }
 }
 
 void PrintRunReport(const RunReport& r) {

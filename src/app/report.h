@@ -20,10 +20,13 @@ namespace cub {
 /// One level of a run over several levels.
 struct LevelReport {
   int level = 0;
-  std::string outcome;  // "won", "lost", "left"
+  std::string outcome;  // "won", "lost" (out of moves and declined), "left" (left otherwise)
   int score = 0;
-  int stars = 0;
-  int movesLeft = 0;
+  int stars = 0;        // stars won (0 unless won)
+  int movesLeft = 0;    // when the level ended (before a win's bonus shots spend them)
+  int shotsFired = 0;
+  int cubsRescued = 0;
+  int cubsTotal = 0;
   int videoMoves = 0;   // moves the continue offer gave for watched videos
   int boughtMoves = 0;  // moves it gave for gems
 };
@@ -51,6 +54,8 @@ struct RunReport {
   int extraSwitchBallsBoost = 0;
   // A run over several levels (the whole-game bot): each level played, the stored stars of
   // levels 1.. the furthest played, and why the run ended. Empty otherwise (not printed).
+  // In such a run the level fields above are the whole run's (AddLevelTotals): the last level
+  // played, and score, stars, moves left, shots and cubs summed over the levels.
   std::vector<LevelReport> levels;
   std::vector<int> storedStars;
   std::string endReason;
@@ -64,6 +69,11 @@ std::string RunReportJson(const RunReport& r);
 /// language and the player's goods.
 /// Level, seed and shots fired are the caller's (the scene does not know them).
 RunReport CollectRunReport(const eng::World& world);
+
+/// For a run over several levels: `levels` set, the top-level level fields become the run's
+/// (the last level played; score, stars, movesLeft, shotsFired, cubsRescued and cubsTotal the
+/// sums over the levels), not what the last level left behind in the game's state.
+void AddLevelTotals(RunReport& r);
 
 /// Writes RunReportJson and a newline to stdout.
 void PrintRunReport(const RunReport& r);

@@ -40,14 +40,13 @@ PlayDriver::Source BotSource(const AppOptions& options) {
   return [bot](eng::World& w) { return bot->Next(w); };
 }
 
-// The levels the whole-game bot played, why it stopped, and the stars stored for every level up to
-// the furthest one it played.
+// The levels the whole-game bot played and the run's totals over them, why it stopped, and the
+// stars stored for every level up to the furthest one it played.
 void AddWholeGameRun(RunReport& r, const WholeGameBot& bot) {
+  r.levels = bot.levels();
+  AddLevelTotals(r);
   int furthest = 0;
-  for (const WholeGameBot::LevelResult& l : bot.levels()) {
-    r.levels.push_back({l.level, l.outcome, l.score, l.stars, l.movesLeft, l.videoMoves, l.boughtMoves});
-    furthest = std::max(furthest, l.level);
-  }
+  for (const LevelReport& l : r.levels) furthest = std::max(furthest, l.level);
   for (int level = 1; level <= furthest; ++level) r.storedStars.push_back(keys::LevelStarsCount(level).Get());
   r.endReason = bot.endReason();
 }

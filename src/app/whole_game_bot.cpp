@@ -90,6 +90,8 @@ void WholeGameBot::FollowLevel() {
   const GameState status = GameEvent::GameStatus();
   r.score = mainscript::Score;
   r.shotsFired = shotsBefore_ + (play_ ? play_->shotsFired() : 0);
+  r.cubsRescued = LevelData::GetTargetCount();
+  r.cubsTotal = LevelData::GetTotalTargetCount();
   if (!reachedEnd_ && LevelEnded()) {
     reachedEnd_ = true;
     r.movesLeft = int(LevelData::LimitAmount());

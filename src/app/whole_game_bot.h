@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "play/bot/play_driver.h"
@@ -36,16 +37,8 @@ class WholeGameBot {
     bool buyMoves = false;      // --buy-moves
     bool ads = false;           // --ads: the bot asks for rewarded videos where a panel offers one
   };
-  struct LevelResult {
-    int level = 0;
-    std::string outcome;  // "won", "lost" (out of moves and declined), "left" (left otherwise)
-    int score = 0;
-    int stars = 0;        // stars won (0 unless won)
-    int movesLeft = 0;    // when the level ended (before a win's bonus shots spend them)
-    int shotsFired = 0;
-    int videoMoves = 0;   // moves the continue offer gave for watched videos
-    int boughtMoves = 0;  // moves it gave for gems
-  };
+  /// What the report prints of each level played.
+  using LevelResult = LevelReport;
   /// Game seconds the bot waits for the gift's notice before it plays on without it (a video
   /// closed early opens nothing; ad time does not count, game time stands still under an ad).
   static constexpr double kGiftPatience = 3;

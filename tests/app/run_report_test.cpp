@@ -46,11 +46,16 @@ TEST(RunReport, FieldsInAFixedOrderOnOneLine) {
   EXPECT_EQ(RunReportJson(r), single + "}");
 
   // A run over several levels adds them, the stored stars and why it ended.
-  r.levels = {{1, "won", 900, 2, 7, 5, 0}, {2, "lost", 300, 0, 0, 0, 10}};
+  r.levels = {{.level = 1, .outcome = "won", .score = 900, .stars = 2, .movesLeft = 7, .shotsFired = 12,
+               .cubsRescued = 3, .cubsTotal = 3, .videoMoves = 5},
+              {.level = 2, .outcome = "lost", .score = 300, .shotsFired = 20, .cubsRescued = 1, .cubsTotal = 4,
+               .boughtMoves = 10}};
   r.storedStars = {2, 0};
   r.endReason = "played 2 levels";
-  EXPECT_EQ(RunReportJson(r), single + R"(,"levels":[{"level":1,"outcome":"won","score":900,"stars":2,"movesLeft":7,"videoMoves":5,"boughtMoves":0},)"
-                                       R"({"level":2,"outcome":"lost","score":300,"stars":0,"movesLeft":0,"videoMoves":0,"boughtMoves":10}],)"
+  EXPECT_EQ(RunReportJson(r), single + R"(,"levels":[{"level":1,"outcome":"won","score":900,"stars":2,"movesLeft":7,"shotsFired":12,"cubsRescued":3,)"
+                                       R"("cubsTotal":3,"videoMoves":5,"boughtMoves":0},)"
+                                       R"({"level":2,"outcome":"lost","score":300,"stars":0,"movesLeft":0,"shotsFired":20,"cubsRescued":1,)"
+                                       R"("cubsTotal":4,"videoMoves":0,"boughtMoves":10}],)"
                                        R"("storedStars":[2,0],"endReason":"played 2 levels"})");
 }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -49,15 +50,24 @@ TEST_F(WholeGameBot, FiveLevelsFromTheMapAgreeWithTheStoredKeysAndRepeatExactly)
   const json settings = Settings(data);
 
   ASSERT_EQ(report["levels"].size(), 5u);
+  // The level fields at the top are the whole run's: sums over the levels, the last one played.
+  std::map<std::string, int> sums;
   for (int i = 0; i < 5; ++i) {
     const json& level = report["levels"][i];
     EXPECT_EQ(level["level"].get<int>(), i + 1) << "the furthest open level each time";
     EXPECT_EQ(level["outcome"].get<std::string>(), "won");
     EXPECT_GE(level["stars"].get<int>(), 1);
+    EXPECT_GT(level["shotsFired"].get<int>(), 0) << "level " << i + 1;
+    EXPECT_GT(level["cubsTotal"].get<int>(), 0) << "level " << i + 1;
+    EXPECT_EQ(level["cubsRescued"], level["cubsTotal"]) << "a won level frees every cub: level " << i + 1;
+    for (const char* field : {"score", "stars", "movesLeft", "shotsFired", "cubsRescued", "cubsTotal"})
+      sums[field] += level[field].get<int>();
     EXPECT_EQ(report["storedStars"][i].get<int>(), level["stars"].get<int>()) << "level " << i + 1;
     EXPECT_EQ(StoredInt(settings, StarsKey(i + 1)), level["stars"].get<int>()) << "level " << i + 1;
     EXPECT_EQ(StoredInt(settings, "Score" + std::to_string(i + 1)), level["score"].get<int>()) << "level " << i + 1;
   }
+  for (const auto& [field, sum] : sums) EXPECT_EQ(report[field].get<int>(), sum) << field;
+  EXPECT_EQ(report["level"].get<int>(), 5);
   EXPECT_EQ(StoredInt(settings, StarsKey(6)), 0);
   EXPECT_EQ(StoredInt(settings, "OpenLevel"), 5);
   EXPECT_EQ(report["endReason"].get<std::string>(), "played 5 levels");
