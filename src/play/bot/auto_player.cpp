@@ -71,6 +71,14 @@ bool CircleTouchesBox(eng::Vec2 c, float r, eng::Vec2 centre, eng::Vec2 half) {
   return (c - nearest).SqrLength() <= r * r;
 }
 
+// The distances the contact search steps through, as its float sum makes them (0, a tenth of a
+// physics step, and so on), at least to `upTo`.
+const std::vector<float>& ContactSteps(float upTo) {
+  thread_local std::vector<float> steps{0.f};
+  while (steps.back() < upTo) steps.push_back(steps.back() + kStepTravel * 0.1f);
+  return steps;
+}
+
 // Where the shot's centre is when it stops against the target: its circle touching the
 // target's contact box, on the way in from `from`, tried in steps of a tenth of a physics step.
 eng::Vec2 ContactPoint(eng::Vec2 from, eng::Vec2 target) {
@@ -79,10 +87,9 @@ eng::Vec2 ContactPoint(eng::Vec2 from, eng::Vec2 target) {
   // A circle that touches the box has its centre within kReach of the box's centre, so the
   // steps farther than that from the target are passed over (the same steps, untested).
   constexpr float kReach = kShotRadius + 0.42f + 0.06f;  // the box's half diagonal is 0.416; a margin for rounding
-  float d = 0;
-  while (d < length && d < length - kReach) d += kStepTravel * 0.1f;
-  for (; d < length; d += kStepTravel * 0.1f) {
-    eng::Vec2 p = from + u * d;
+  const std::vector<float>& steps = ContactSteps(length);
+  for (auto d = std::lower_bound(steps.begin(), steps.end(), length - kReach); d != steps.end() && *d < length; ++d) {
+    eng::Vec2 p = from + u * *d;
     if (CircleTouchesBox(p, kShotRadius, target, kBallHalfBox)) return p;
   }
   return target;
