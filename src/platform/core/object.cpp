@@ -1,5 +1,7 @@
 #include "platform/core/object.h"
 
+#include <utility>
+
 #include "platform/core/world.h"
 
 namespace eng {
@@ -25,7 +27,8 @@ void Object::Attach(std::shared_ptr<Component> c) {
 }
 
 void Object::SetTag(std::string t) {
-  tag_ = std::move(t);
+  std::string old = std::exchange(tag_, std::move(t));
+  world_.OnTagChanged(*this, old);
   world_.NoteLookupChange();
 }
 

@@ -148,6 +148,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool survivesSceneLoad_ = false;
+  bool freeing_ = false;  // the world frees it at the end of this removal round
   std::uint64_t serial_ = 0;  // creation order, for stable look-ups
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_set>
 
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -24,6 +23,7 @@ World::~World() {
   updates_.clear();
   fixedUpdates_.clear();
   lateUpdates_.clear();
+  tagged_.clear();
   for (auto& o : objects_) o->MarkDestroyed();
   objects_.clear();
 }
@@ -183,12 +183,15 @@ void World::FlushDestroyed() {
     if (dead.empty()) continue;
     // Free only this round's objects: one destroyed by a notification above is marked but not
     // yet notified; it is in removals_ and gets its own round.
-    std::unordered_set<const Object*> freed(dead.begin(), dead.end());
-    for (Object* o : dead)
+    for (Object* o : dead) {
+      o->freeing_ = true;
+      if (o->tag_ != kUntagged)
+        if (auto it = tagged_.find(o->tag_); it != tagged_.end()) std::erase(it->second, o);
       for (auto& c : o->components_) c->removing_ = true;
+    }
     ForgetRemovedComponents();
     for (Object* o : dead) o->transform().DetachFromParent();
-    std::erase_if(objects_, [&freed](auto& o) { return freed.count(o.get()) != 0; });
+    std::erase_if(objects_, [](auto& o) { return o->freeing_; });
   }
 }
 
@@ -210,7 +213,26 @@ Object* World::Find(std::string_view nameOrPath) const {
   return nullptr;
 }
 
+void World::OnTagChanged(Object& o, const std::string& old) {
+  if (o.serial_ == 0) return;  // not one of this world's objects
+  if (old != kUntagged) {
+    if (auto it = tagged_.find(old); it != tagged_.end()) std::erase(it->second, &o);
+  }
+  if (o.tag_ == kUntagged) return;
+  auto& list = tagged_[o.tag_];
+  auto at = std::lower_bound(list.begin(), list.end(), &o,
+                             [](const Object* a, const Object* b) { return a->serial_ < b->serial_; });
+  if (at == list.end() || *at != &o) list.insert(at, &o);
+}
+
 Object* World::FindWithTag(std::string_view tag) const {
+  if (tag != kUntagged) {
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (Object* o : it->second)
+      if (!o->destroyed_ && o->activeInHierarchy()) return o;
+    return nullptr;
+  }
   for (auto& o : objects_)
     if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) return o.get();
   return nullptr;
@@ -218,6 +240,12 @@ Object* World::FindWithTag(std::string_view tag) const {
 
 std::vector<Object*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<Object*> out;
+  if (tag != kUntagged) {
+    if (auto it = tagged_.find(tag); it != tagged_.end())
+      for (Object* o : it->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
+    return out;
+  }
   for (auto& o : objects_)
     if (!o->destroyed_ && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
   return out;

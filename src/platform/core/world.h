@@ -147,6 +147,9 @@ class World {
   void EndBatch();
   void Register(Object& o);
   void OnComponentAttached(Component& c);
+  /// Keeps the tag index (objects by tag, creation order) in step with a retagged object.
+  void OnTagChanged(Object& o, const std::string& old);
+  static constexpr std::string_view kUntagged = "Untagged";
   void AwakeAndEnable(Component& c);
   void QueueRemoval(Object& o);
   void FlushDestroyed();
@@ -181,6 +184,9 @@ class World {
   std::uint64_t nextComponentOrder_ = 1;
   bool startsPending_ = false;
   std::vector<std::vector<Component*>> batches_, spareBatches_;
+  // Objects by tag (all but "Untagged", which is found by a scan), in creation order; an
+  // object leaves its list when it is freed.
+  std::map<std::string, std::vector<Object*>, std::less<>> tagged_;
   std::vector<Ref<Object>> removals_;
   std::vector<std::weak_ptr<Component>> componentRemovals_;
   struct DelayedDestroy { Ref<Object> obj; double at; };

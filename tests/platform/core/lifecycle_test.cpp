@@ -364,6 +364,23 @@ TEST_F(Lifecycle, LookupsSeeActiveObjectsInCreationOrderAndPathsFindInactiveChil
   EXPECT_EQ(world.Find("Pot"), nullptr);
   EXPECT_EQ(canvas.transform().Find("Pot"), &pot.transform());
   EXPECT_EQ(world.FindGameObjectsWithTag("Ball").size(), 2u);
+  // Retagging, destroying and freeing keep the answers in creation order.
+  using Objects = std::vector<Object*>;
+  pot.SetActive(true);
+  a.SetTag("Other");
+  EXPECT_EQ(world.FindGameObjectsWithTag("Ball"), (Objects{&pot, &b}));
+  EXPECT_EQ(world.FindWithTag("Other"), &a);
+  a.SetTag("Ball");
+  EXPECT_EQ(world.FindGameObjectsWithTag("Ball"), (Objects{&pot, &a, &b}));
+  EXPECT_EQ(world.FindWithTag("Other"), nullptr);
+  world.Destroy(pot);
+  EXPECT_EQ(world.FindWithTag("Ball"), &a);
+  world.Tick(0.02f);
+  Object& c = world.CreateObject("C");
+  c.SetTag("Ball");
+  b.SetTag("Untagged");
+  EXPECT_EQ(world.FindGameObjectsWithTag("Ball"), (Objects{&a, &c}));
+  EXPECT_EQ(world.FindGameObjectsWithTag("Untagged"), (Objects{&canvas, &b}));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsWorldPlacementWhenAsked) {
