@@ -209,6 +209,36 @@ TEST_F(Queries, SingleCastsGiveTheFirstHitOfTheFullCast) {
   EXPECT_EQ(std::vector<std::string>(twins.begin(), twins.begin() + 2), (std::vector<std::string>{"twinA", "twinB"}));
 }
 
+// After a change the world answers area queries from Box2D's tree; a long run of them at one
+// state switches to a grid of the shapes' boxes. Both must give the same colliders in the same
+// order: here the same query is asked right after a change and again once the run has
+// switched, over a seeded scene of bubbles, boxes, a long wall and a moving body.
+TEST_F(Queries, LongRunsOfOverlapQueriesGiveTheSameAnswers) {
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<float> pos(-8, 8), size(0.05f, 1.4f), reach(0, 1.5f);
+  for (int i = 0; i < 150; ++i) {
+    const Vec2 at{pos(rng), pos(rng)};
+    if (i % 3) AddCircle(Place("c" + std::to_string(i), at, i % 5), size(rng) / 2, i % 7 == 0);
+    else AddBox(Place("b" + std::to_string(i), at, i % 5), {size(rng), size(rng)});
+  }
+  AddBox(Place("wall", {0, -9}), {200, 0.5f});
+  eng::Object& mover = Place("mover", {0, 0});
+  AddCircle(mover, 0.4f);
+  AddBody(mover).SetVelocity({3, 1});
+  Step();
+  int nonEmpty = 0;
+  for (int i = 0; i < 60; ++i) {
+    const Vec2 c{pos(rng), i % 10 == 0 ? -9.f : pos(rng)};
+    const float r = i % 13 == 0 ? 0.f : reach(rng);
+    const auto first = Names(physics.OverlapCircleAll(c, r));  // right after a step: the tree
+    for (int k = 0; k < 100; ++k) physics.OverlapCircleAll({pos(rng), pos(rng)}, reach(rng));
+    EXPECT_EQ(Names(physics.OverlapCircleAll(c, r)), first) << "query " << i;
+    nonEmpty += !first.empty();
+    Step();  // the mover moves: the next query is asked of the tree again
+  }
+  EXPECT_GT(nonEmpty, 30);
+}
+
 // The collision matrix: a falling ball on an ignored layer passes through the floor; layers
 // that collide again make it land.
 TEST_F(Queries, LayerMatrixDecidesContacts) {

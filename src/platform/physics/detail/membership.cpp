@@ -41,6 +41,7 @@ std::size_t PhysicsState::colliderCount() const {
 // ---- colliders -------------------------------------------------------------------------------
 
 void PhysicsState::Reconcile(Collider2D& c) {
+  ++changes_;
   if (dispatching_) {
     queued_.push_back(c.weak_from_this());
     return;
@@ -54,12 +55,14 @@ void PhysicsState::Reconcile(Collider2D& c) {
 }
 
 void PhysicsState::ShapeChanged(Collider2D& c) {
+  ++changes_;
   if (!c.slot_) return;
   c.slot_->rebuild = true;
   Reconcile(c);
 }
 
 void PhysicsState::Forget(Collider2D& c) {
+  ++changes_;
   if (c.slot_) RemoveCollider(*c.slot_, false);
 }
 
@@ -166,6 +169,7 @@ void PhysicsState::DestroyFixture(ColliderSlot& s) {
 // ---- bodies ----------------------------------------------------------------------------------
 
 void PhysicsState::Reconcile(Rigidbody2D& rb) {
+  ++changes_;
   if (dispatching_) {
     queued_.push_back(rb.weak_from_this());
     return;
@@ -178,6 +182,7 @@ void PhysicsState::Reconcile(Rigidbody2D& rb) {
 }
 
 void PhysicsState::Forget(Rigidbody2D& rb) {
+  ++changes_;
   if (!rb.slot_) return;
   BodySlot& s = *rb.slot_;
   for (ColliderSlot* cs : s.colliders) {

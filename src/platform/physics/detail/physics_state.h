@@ -7,6 +7,8 @@
 // under them, so changes asked for while notifications are sent are queued and applied after.
 #include <box2d/box2d.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,6 +86,10 @@ class PhysicsState {
   /// Colliders whose padded boxes overlap the square of half-size half around center, in
   /// collider creation order.
   void AreaCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const;
+  // The area grid (area_grid.cpp): true once a run of area queries at one state has gone on
+  // long enough that the grid is built (or was already).
+  bool AreaGridReady() const;
+  void AreaGridCandidates(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const;
   ColliderShape ShapeOf(const ColliderSlot& s) const;
   bool Accepts(const ColliderSlot& s, LayerMask mask) const;
 
@@ -93,6 +99,21 @@ class PhysicsState {
   std::vector<std::unique_ptr<BodySlot>> bodies_;         // in the order they came in
   std::vector<std::weak_ptr<Component>> queued_;           // changed while dispatching
   mutable std::vector<const ColliderSlot*> scratch_;       // a query's candidates (kept: no allocation per query)
+  // Everything that can add, remove or move a shape in the simulation bumps changes_; the area
+  // grid belongs to one value of it.
+  std::uint64_t changes_ = 0;
+  struct AreaGrid {
+    std::uint64_t builtFor = ~std::uint64_t{0};    // changes_ it was built at
+    std::uint64_t countedFor = ~std::uint64_t{0};  // changes_ the query count is for
+    int queries = 0;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> cells;  // (cell, index in colliders_), sorted
+    std::vector<std::array<double, 4>> boxes;  // per collider: its padded box (low x, y, high x, y)
+    std::vector<std::uint32_t> wide;   // colliders too wide for the cells: candidates of every query
+    std::vector<std::uint32_t> found;  // a query's indices
+    std::vector<std::uint32_t> seen;   // per collider: the mark of the last query that found it
+    std::uint32_t mark = 0;
+  };
+  mutable AreaGrid grid_;
   bool dispatching_ = false;
   bool stepping_ = false;
 };

@@ -81,6 +81,10 @@ ColliderShape PhysicsState::ShapeOf(const ColliderSlot& s) const {
 }
 
 void PhysicsState::AreaCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const {
+  if (AreaGridReady()) {
+    AreaGridCandidates(center, half, out);
+    return;
+  }
   out.clear();
   AreaCandidates q{&b2.GetContactManager().m_broadPhase, &out};
   q.broadPhase->Query(&q, Box(center, half));

@@ -35,11 +35,13 @@ void PhysicsState::Step(float dt) {
     Log::Error("PhysicsWorld::Step called from inside a physics step; ignored");
     return;
   }
+  ++changes_;
   SyncBeforeStep();
   {
     Flag f(stepping_);
     b2.Step(dt, 8, 3);
   }
+  ++changes_;  // the notifications' handlers may query the moved bodies
   PullAfterStep();
   contacts_.Gather(b2);
   {
