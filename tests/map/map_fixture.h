@@ -24,6 +24,7 @@
 #include "platform/render/ui_events.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
+#include "support/process_reset.h"
 
 namespace cub::test {
 
@@ -32,7 +33,7 @@ class MapTest : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60.f;
 
   void SetUp() override {
-    ResetProcess();
+    ::test::ResetProcess();
     static std::atomic<int> counter{0};
     dir_ = std::filesystem::temp_directory_path() /
            ("cubrescue-map-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -49,16 +50,9 @@ class MapTest : public ::testing::Test {
     world->Shutdown();
     driver.reset();
     world.reset();
-    ResetProcess();
+    ::test::ResetProcess();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
-  }
-  static void ResetProcess() {
-    eng::ProcessState::ResetAll();
-    eng::Input::Reset();
-    eng::Screen::Reset();
-    eng::Assets::Reset();
-    eng::Settings::Reset();
   }
 
   /// Loads the scene "map" and runs its first frame.

@@ -38,6 +38,7 @@
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
 #include "support/data_folder.h"
+#include "support/process_reset.h"
 #include "ui/menus/ui_tutorial.h"
 
 namespace cub::test {
@@ -54,13 +55,7 @@ std::filesystem::path NewTempDir() {
 
 }  // namespace
 
-void Scenario::ResetProcess() {
-  eng::ProcessState::ResetAll();
-  eng::Input::Reset();
-  eng::Screen::Reset();
-  eng::Assets::Reset();
-  eng::Settings::Reset();
-}
+void Scenario::ResetProcess() { ::test::ResetProcess(); }
 
 Scenario::Scenario(std::string_view levelText, Options options) {
   ResetProcess();

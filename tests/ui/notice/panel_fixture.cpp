@@ -25,21 +25,13 @@
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
 #include "support/data_folder.h"
+#include "support/process_reset.h"
 #include "ui/lang.h"
 #include "ui/ui_manager.h"
 
 namespace cub::test {
-namespace {
 
-void ResetProcess() {
-  eng::ProcessState::ResetAll();
-  eng::Input::Reset();
-  eng::Screen::Reset();
-  eng::Assets::Reset();
-  eng::Settings::Reset();
-}
-
-}  // namespace
+using ::test::ResetProcess;
 
 MapPanels::MapPanels(eng::SystemLanguage language) : language_(language) {
   ResetProcess();
