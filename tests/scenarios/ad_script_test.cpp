@@ -15,6 +15,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/offline_configs.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -26,6 +28,7 @@ class AdRun : public ::testing::Test {
     std::replace(name.begin(), name.end(), '/', '_');
     dir = fs::temp_directory_path() / ("cr_ad_script_" + std::to_string(::getpid()) + "_" + name);
     fs::create_directories(dir / "assets" / "Data");
+    test::WriteOfflineConfigs(dir / "assets");
   }
   void TearDown() override { fs::remove_all(dir); }
   // Runs the script with the given options; returns the exit code and fills log with what the

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "support/offline_configs.h"
 #include "support/temp_folder.h"
 
 namespace test {
@@ -19,11 +20,14 @@ namespace test {
 class ProgramRun {
  public:
   /// Runs `cubrescue --headless <args>` with no display, the dummy sound driver and quiet logs;
-  /// returns the exit code (-1 when it did not exit).
+  /// returns the exit code (-1 when it did not exit). The offline configs' overlay comes last,
+  /// so overlays the arguments give are searched first.
   int Run(const std::string& args) {
-    const std::filesystem::path o = folder / "out.txt", e = folder / "err.txt";
+    const std::filesystem::path o = folder / "out.txt", e = folder / "err.txt", offline = folder / "offline";
+    WriteOfflineConfigs(offline);
     const std::string cmd = "env -u DISPLAY LANG=C SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
-                            " --headless " + args + " > " + o.string() + " 2> " + e.string();
+                            " --headless " + args + " --assets-dir " + offline.string() + " > " + o.string() +
+                            " 2> " + e.string();
     const int rc = std::system(cmd.c_str());
     out = Read(o);
     err = Read(e);
