@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/offline_configs.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -25,7 +27,8 @@ class AppCli : public ::testing::Test {
   // would write a file if the program opened sound at all.
   int Run(const std::string& args, const std::string& extraEnv = "") {
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + extraEnv + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
-                      (dir / "audio.raw").string() + " CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY " --data-dir " +
+                      (dir / "audio.raw").string() + " CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                             + test::OfflineAssetsOption() + " --data-dir " +
                       (dir / "data").string() + " " + args + " > " + (dir / "out.txt").string() + " 2>&1";
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/offline_configs.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -37,7 +39,8 @@ struct TempDir {
 // lines it wrote to stderr (stdout goes to dir/out.txt).
 int RunProgram(const fs::path& dir, const std::string& args, std::vector<std::string>& errLines) {
   const fs::path err = dir / "err.txt";
-  std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY " --headless --data-dir " +
+  std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                    + test::OfflineAssetsOption() + " --headless --data-dir " +
                     (dir / "data").string() + " " + args + " > " + (dir / "out.txt").string() + " 2> " + err.string();
   int rc = std::system(cmd.c_str());
   std::ifstream in(err);

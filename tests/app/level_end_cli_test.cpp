@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -36,6 +38,7 @@ class LevelEndCli : public ::testing::TestWithParam<int> {
   int RunWindow(int level, const std::string& script) {
     std::ofstream(dir / "script.txt") << script;
     const std::string cmd = "env -u DISPLAY -u CUBRESCUE_QUIET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " CUBRESCUE_BINARY
+                            + test::OfflineAssetsOption() +
                             " --assets-dir " + (dir / "assets").string() + " --data-dir " + (dir / "data").string() +
                             " --level " + std::to_string(level) + " --script " + (dir / "script.txt").string() +
                             " --frames 3600 > /dev/null 2> " + (dir / "log.txt").string();
@@ -109,6 +112,7 @@ TEST_P(VideoForMoves, OnlyAVideoWatchedToItsEndAddsTheMoves) {
       << "MODE 2\nSIZE 11/70\nLIMIT 0/0\nCOLOR LIMIT 3\nSTARS 100/500/900\n" + Rows("1 1 2 2 3 3 1 1 2 2 9");
   std::ofstream(dir / "script.txt") << "until PreFailed\nwait 1\ntap FreeMoves\n" << c.after;
   const std::string cmd = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                          + test::OfflineAssetsOption() +
                           " --headless --report --assets-dir " + (dir / "assets").string() + " --data-dir " +
                           (dir / "data").string() + " --level 7 --seed 1 --ads " + c.mode + " --script " +
                           (dir / "script.txt").string() + " > " + (dir / "out.txt").string() + " 2> " +

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,6 +26,7 @@ class MapScriptCli : public ::testing::Test {
     data = folder / ("data" + std::to_string(runs));
     std::ofstream(folder / "script.txt") << script;
     const std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                            + test::OfflineAssetsOption() +
                             " --headless --data-dir " + data.string() + " --script " + (folder / "script.txt").string() +
                             " " + extra + " > " + (folder / "out.txt").string() + " 2> " + (folder / "err.txt").string();
     const int rc = std::system(cmd.c_str());

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
 #include "app/report.h"
 
 namespace cub {
@@ -70,7 +71,8 @@ class RunReportCli : public ::testing::Test {
   std::string Run(const std::string& args, int run) {
     fs::path out = dir / ("out" + std::to_string(run) + ".txt");
     fs::path data = dir / ("data" + std::to_string(run));
-    std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY " --data-dir " +
+    std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                      + test::OfflineAssetsOption() + " --data-dir " +
                       data.string() + " " + args + " > " + out.string() + " 2>/dev/null";
     int rc = std::system(cmd.c_str());
     if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) return "";

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,7 +25,8 @@ class ScriptCli : public ::testing::Test {
     ++runs;
     const fs::path data = folder / ("data" + std::to_string(runs));
     std::string cmd = "env -u DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=" + locale +
-                      " SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY " --headless --data-dir " +
+                      " SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                      + test::OfflineAssetsOption() + " --headless --data-dir " +
                       data.string() + " " + args + " > " + (folder / "out.txt").string() + " 2> " +
                       (folder / "err.txt").string();
     int rc = std::system(cmd.c_str());

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -28,6 +29,7 @@ class ShopsScriptCli : public ::testing::Test {
   int Run(const std::string& script, const std::string& extra) {
     std::ofstream(folder / "script.txt") << script;
     const std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                            + test::OfflineAssetsOption() +
                             " --headless --frames 20000 --data-dir " + (folder / "data").string() + " --script " +
                             (folder / "script.txt").string() + " " + extra + " > " + (folder / "out.txt").string() +
                             " 2> " + (folder / "err.txt").string();

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "support/offline_configs.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -28,7 +30,8 @@ class PlayerOptionsCli : public ::testing::Test {
   std::optional<std::string> Run(const std::string& args, const std::string& data = "data") {
     const fs::path out = dir / "out.txt";
     const std::string cmd = "env -u DISPLAY SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 XDG_CACHE_HOME=" +
-                            (dir / "cache").string() + " " CUBRESCUE_BINARY " --data-dir " + (dir / data).string() +
+                            (dir / "cache").string() + " " CUBRESCUE_BINARY
+                                   + test::OfflineAssetsOption() + " --data-dir " + (dir / data).string() +
                             " " + args + " > " + out.string() + " 2>/dev/null";
     const int rc = std::system(cmd.c_str());
     if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) return std::nullopt;

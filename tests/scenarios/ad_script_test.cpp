@@ -28,7 +28,6 @@ class AdRun : public ::testing::Test {
     std::replace(name.begin(), name.end(), '/', '_');
     dir = fs::temp_directory_path() / ("cr_ad_script_" + std::to_string(::getpid()) + "_" + name);
     fs::create_directories(dir / "assets" / "Data");
-    test::WriteOfflineConfigs(dir / "assets");
   }
   void TearDown() override { fs::remove_all(dir); }
   // Runs the script with the given options; returns the exit code and fills log with what the
@@ -37,6 +36,7 @@ class AdRun : public ::testing::Test {
     std::ofstream(dir / "script.txt") << script;
     const fs::path logFile = dir / "log.txt";
     const std::string cmd = "env -u DISPLAY -u CUBRESCUE_QUIET SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " CUBRESCUE_BINARY
+                            + test::OfflineAssetsOption() +
                             " --headless --report --frames 4000 " + options + " --assets-dir " + (dir / "assets").string() +
                             " --data-dir " + (dir / "data").string() + " --script " + (dir / "script.txt").string() +
                             " > " + (dir / "report.json").string() + " 2> " + logFile.string();

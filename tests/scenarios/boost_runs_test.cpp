@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
 #include "support/file_helpers.h"
 #include "support/temp_folder.h"
 
@@ -64,6 +65,7 @@ class BoostRuns : public ::testing::TestWithParam<BoostRun> {
     std::ofstream(data / "settings.json") << settings.dump();
     std::ofstream(folder / "script.txt") << script;
     const std::string cmd = "env -u DISPLAY LANG=C SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                            + test::OfflineAssetsOption() +
                             " --headless --report --seed 1 --level " + std::to_string(level) + " --data-dir " +
                             data.string() + " --assets-dir " + (folder / "overlay").string() + " --script " +
                             (folder / "script.txt").string() + " " + extra + " > " + (folder / "out.txt").string() +

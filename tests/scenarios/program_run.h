@@ -20,14 +20,12 @@ namespace test {
 class ProgramRun {
  public:
   /// Runs `cubrescue --headless <args>` with no display, the dummy sound driver and quiet logs;
-  /// returns the exit code (-1 when it did not exit). The offline configs' overlay comes last,
-  /// so overlays the arguments give are searched first.
+  /// returns the exit code (-1 when it did not exit).
   int Run(const std::string& args) {
-    const std::filesystem::path o = folder / "out.txt", e = folder / "err.txt", offline = folder / "offline";
-    WriteOfflineConfigs(offline);
+    const std::filesystem::path o = folder / "out.txt", e = folder / "err.txt";
     const std::string cmd = "env -u DISPLAY LANG=C SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
-                            " --headless " + args + " --assets-dir " + offline.string() + " > " + o.string() +
-                            " 2> " + e.string();
+                            + test::OfflineAssetsOption() +
+                            " --headless " + args + " > " + o.string() + " 2> " + e.string();
     const int rc = std::system(cmd.c_str());
     out = Read(o);
     err = Read(e);

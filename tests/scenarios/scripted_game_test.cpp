@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/offline_configs.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -33,6 +34,7 @@ class ScriptedWholeGame : public ::testing::Test {
     std::ofstream(folder / (name + ".txt")) << script;
     data = folder / ("data-" + name);
     const std::string cmd = "env -u DISPLAY LANG=C SDL_AUDIODRIVER=dummy CUBRESCUE_QUIET=1 " CUBRESCUE_BINARY
+                            + test::OfflineAssetsOption() +
                             " --headless --report --data-dir " + data.string() + " --script " +
                             (folder / (name + ".txt")).string() + " > " + (folder / "out.txt").string() + " 2> " +
                             (folder / "err.txt").string();

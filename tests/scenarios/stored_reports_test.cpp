@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/offline_configs.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -56,10 +58,12 @@ TEST_P(StoredReport, MatchesTheStoredBytes) {
   const StoredRun& run = GetParam();
   const fs::path expectedFile = kReports / (run.name + ".json");
   ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile << " is missing: run scripts/update-reports";
-  // The same command line as scripts/update-reports; a programmer error stops the run.
+  // The same command line as scripts/update-reports (with the configs kept offline); a programmer
+  // error stops the run.
   std::string cmd = "cd '" + kReports.string() +
                     "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-                    "CUBRESCUE_QUIET=1 CUBRESCUE_CHECKS=1 " CUBRESCUE_BINARY " --headless --report --data-dir '" +
+                    "CUBRESCUE_QUIET=1 CUBRESCUE_CHECKS=1 " CUBRESCUE_BINARY
+                    + test::OfflineAssetsOption() + " --headless --report --data-dir '" +
                     (dir / "data").string() + "' " + run.options + " > '" + (dir / "out.json").string() +
                     "' 2> '" + (dir / "err.txt").string() + "'";
   int rc = std::system(cmd.c_str());
