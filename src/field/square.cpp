@@ -69,10 +69,10 @@ bool Square::IsLauncherSlot() const {
 
 void Square::Update() {
   if (!_boxAction) {
-    // A field cell never gets a box action, so it has no per-frame work: the default callback
-    // tells the world to stop visiting it (the field has hundreds of cells). A launcher slot
-    // keeps its place in the per-frame order in case its action comes later.
-    if (!IsLauncherSlot()) eng::Component::Update();
+    // A field cell never gets a box action, so it has no per-frame work: the world stops
+    // visiting it (the field has hundreds of cells). A launcher slot keeps its place in the
+    // per-frame order in case its action comes later.
+    if (!IsLauncherSlot()) StopUpdates();
     return;
   }
   if (waitForAnim) return;

@@ -66,6 +66,11 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   virtual void OnCollisionStay2D(const Collision2D& /*c*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*c*/) {}
 
+ protected:
+  /// The world stops calling this component's Update after the current pass, for good: for a
+  /// component that overrides Update but knows it will have no per-frame work again.
+  void StopUpdates() { notOverridden_ |= kNoUpdate; }
+
  private:
   friend class Object;
   friend class World;

@@ -245,6 +245,34 @@ TEST_F(Lifecycle, PerFrameCallbacksKeepCreationOrderAcrossChanges) {
   EXPECT_TRUE(c.isActiveAndEnabled());
 }
 
+// A component that overrides Update and then says it has no more per-frame work is not called
+// again, even across deactivation; its LateUpdate and the others' order stay.
+struct Finishes : eng::Component {
+  std::string id;
+  int updatesLeft;
+  Finishes(std::string i, int n) : id(std::move(i)), updatesLeft(n) {}
+  void Update() override {
+    g_log.push_back(id + ".Update");
+    if (--updatesLeft == 0) StopUpdates();
+  }
+  void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+};
+
+TEST_F(Lifecycle, StoppedUpdatesAreNotCalledAgain) {
+  Object& o = world.CreateObject("o");
+  o.AddComponent<Finishes>("a", 2);
+  o.AddComponent<Probe>("p");
+  world.Tick(0.02f);  // starts; a's first Update
+  g_log.clear();
+  auto frame = [&] { return FrameLog(world, {"Fixed"}); };
+  using Log = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Log{"a.Update", "p.Update", "a.LateUpdate", "p.LateUpdate"}));
+  EXPECT_EQ(frame(), (Log{"p.Update", "a.LateUpdate", "p.LateUpdate"}));
+  o.SetActive(false);
+  o.SetActive(true);
+  EXPECT_EQ(frame(), (Log{"p.Update", "a.LateUpdate", "p.LateUpdate"}));
+}
+
 // A component starts in the first frame its object is active and it is enabled, and from then
 // on takes its place among the others by creation order, however late it starts. One that a
 // Start activates further down the list starts in the same pass; one above it, a frame later.
