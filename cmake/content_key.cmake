@@ -1,9 +1,11 @@
 # Writes OUT: a header defining CUBRESCUE_CONTENT_KEY, a hash of the picture and sound
-# generators' sources (SRC_DIR/content/art and content/sound) and of EXTRA (compiler and build
-# flags), which names the on-disk cache of what they make. Rewritten only when the key changes.
+# generators' sources (SRC_DIR/content/art, content/sound, ads/ad_screen_art) and of EXTRA
+# (compiler and build flags), which names the on-disk cache of what they make. Rewritten only
+# when the key changes.
 #   cmake -DSRC_DIR=... -DOUT=... -DEXTRA=... -P content_key.cmake
 file(GLOB_RECURSE sources ${SRC_DIR}/content/art/*.h ${SRC_DIR}/content/art/*.cpp
                           ${SRC_DIR}/content/sound/*.h ${SRC_DIR}/content/sound/*.cpp
+                          ${SRC_DIR}/ads/ad_screen_art.h ${SRC_DIR}/ads/ad_screen_art.cpp
                           ${SRC_DIR}/platform/core/bitmap.h)
 list(SORT sources)
 set(all "${EXTRA}")

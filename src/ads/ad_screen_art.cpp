@@ -72,20 +72,57 @@ eng::Bitmap Disc(int size) {
   return b;
 }
 
+namespace {
+
+// The pictures' sizes and borders, in the order they are added.
+struct Spec {
+  const char* name;
+  eng::Bitmap (*paint)();
+  eng::Border border;
+};
+
+const Spec kSpecs[] = {
+    {kCard, [] { return Card(192, 192, 40); }, {48, 48, 48, 48}},  // the corners keep their shape on any card size
+    {kRays, [] { return Rays(256, 14); }, {}},
+    {kDisc, [] { return Disc(96); }, {}},
+    {kPill, [] { return Pill(64, 24); }, {12, 12, 12, 12}},
+};
+
+Painted& Kept() {
+  static Painted kept;
+  return kept;
+}
+
+eng::Bitmap PaintedOrPaint(const Spec& s) {
+  for (const auto& [name, bitmap] : Kept())
+    if (name == s.name) return bitmap;
+  return s.paint();
+}
+
+}  // namespace
+
+Painted PaintAll() {
+  Painted all;
+  for (const Spec& s : kSpecs) all.emplace_back(s.name, s.paint());
+  return all;
+}
+
+bool IsAdPicture(std::string_view name) {
+  for (const Spec& s : kSpecs)
+    if (name == s.name) return true;
+  return false;
+}
+
+void KeepPainted(Painted pictures) { Kept() = std::move(pictures); }
+
 void Register(eng::World& w) {
   eng::PictureLibrary* lib = eng::PictureLibrary::Of(w);
   if (!lib) return;
-  if (!lib->Contains(kCard)) {
+  for (const Spec& s : kSpecs) {
+    if (lib->Contains(s.name)) continue;
     eng::PictureDef def;
-    def.border = {48, 48, 48, 48};  // the corners keep their shape on any card size
-    lib->Add(kCard, Card(192, 192, 40), def);
-  }
-  if (!lib->Contains(kRays)) lib->Add(kRays, Rays(256, 14));
-  if (!lib->Contains(kDisc)) lib->Add(kDisc, Disc(96));
-  if (!lib->Contains(kPill)) {
-    eng::PictureDef def;
-    def.border = {12, 12, 12, 12};
-    lib->Add(kPill, Pill(64, 24), def);
+    def.border = s.border;
+    lib->Add(s.name, PaintedOrPaint(s), def);
   }
 }
 

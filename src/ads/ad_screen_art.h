@@ -3,6 +3,11 @@
 // library: a rounded card (white, tinted by its image colour), a sunburst that turns behind
 // the card's figure, a progress track, the close button's disc. Missing library (a bare test world): nothing is added
 // and the screen draws plain rectangles.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/core/bitmap.h"
 
 namespace eng {
@@ -25,6 +30,16 @@ eng::Bitmap Pill(int width, int height);
 
 /// A filled circle with a soft edge, for the close cross's button.
 eng::Bitmap Disc(int size);
+
+using Painted = std::vector<std::pair<std::string, eng::Bitmap>>;
+
+/// Every picture Register adds, painted, by name.
+Painted PaintAll();
+/// Whether `name` is one of the pictures above.
+bool IsAdPicture(std::string_view name);
+/// Pictures painted before (read back from the on-disk content cache) that Register adds
+/// instead of painting them again; kept for the rest of the process.
+void KeepPainted(Painted pictures);
 
 /// Adds the pictures above to the world's library unless they are there already.
 void Register(eng::World& w);

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <type_traits>
 
 #include "platform/core/log.h"
@@ -15,23 +17,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPictureMagic = "cubrescue pictures 1\n";
-constexpr std::string_view kSoundMagic = "cubrescue sounds 1\n";
+constexpr std::string_view kPictureMagic = "cubrescue pictures 2\n";
+constexpr std::string_view kSoundMagic = "cubrescue sounds 2\n";
 constexpr std::uint32_t kMaxEntries = 10000;
 constexpr std::uint64_t kMaxFileBytes = 1ull << 30;  // far above the real size (about 10 MB)
 constexpr int kMaxSide = 8192;
 
-// A fast 64-bit hash of the payload, eight bytes at a time: it tells a damaged file from a
-// good one (it guards against accidents, not against someone forging a cache).
+// A fast 64-bit hash of the payload: four independent lanes of eight bytes each, so the
+// multiplications overlap instead of waiting on each other (about four times the speed of one
+// chain on the 9 MB picture file). It tells a damaged file from a good one (it guards against
+// accidents, not against someone forging a cache).
 std::uint64_t Checksum(const char* p, std::size_t n) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  constexpr std::uint64_t kMul = 0xFF51AFD7ED558CCDull;
+  auto mix = [](std::uint64_t h, std::uint64_t w) {
+    h = (h ^ w) * kMul;
+    return h ^ (h >> 29);
+  };
+  std::uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ n, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                           0x27D4EB2F165667C5ull};
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 29;
-  }
+  for (; i + 32 <= n; i += 32)
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i + 8 * k, 8);
+      lane[k] = mix(lane[k], w);
+    }
+  std::uint64_t h = mix(mix(mix(lane[0], lane[1]), lane[2]), lane[3]);
   for (; i < n; ++i) h = (h ^ std::uint8_t(p[i])) * 0x100000001B3ull;
   return h ^ (h >> 32);
 }
@@ -67,6 +78,13 @@ class Reader {
     at_ += n;
     return true;
   }
+  /// The next n bytes in place (no copy); null when fewer are left.
+  const char* View(std::size_t n) {
+    if (n > s_.size() - at_) return nullptr;
+    const char* p = s_.data() + at_;
+    at_ += n;
+    return p;
+  }
   bool done() const { return at_ == s_.size(); }
 
  private:
@@ -74,26 +92,40 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-// The file's payload after its magic, key and checksum are checked; nullopt when it is missing,
-// of another key or damaged.
-std::optional<std::string> ReadPayload(const fs::path& file, std::string_view magic, std::string_view key) {
+// A cache file's bytes, read straight into a buffer of its size (no zero fill first: the
+// files are megabytes and read at every start).
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+};
+
+std::optional<FileBytes> ReadAll(const fs::path& file) {
   std::error_code ec;
   const auto size = fs::file_size(file, ec);
   if (ec || size > kMaxFileBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
   if (!in) return std::nullopt;
-  std::string all(size, '\0');
-  if (!in.read(all.data(), std::streamsize(size))) return std::nullopt;
-  Reader r(all);
-  std::string m(magic.size(), '\0'), k;
+  FileBytes b{std::unique_ptr<char[]>(new char[std::size_t(size)]), std::size_t(size)};
+  if (std::fread(b.data.get(), 1, b.size, in.get()) != b.size) return std::nullopt;
+  return b;
+}
+
+// The file's payload (a view into `all`) after its magic, key and checksum are checked; nullopt
+// when it is of another key or damaged.
+std::optional<std::string_view> Payload(const FileBytes& all, const fs::path& file, std::string_view magic,
+                                        std::string_view key) {
+  const std::string_view bytes(all.data.get(), all.size);
+  Reader r(bytes);
+  std::string k;
   std::uint64_t sum = 0;
-  if (!r.Bytes(m.data(), m.size()) || m != magic || !r.Text(k) || k != key || !r.Get(sum)) return std::nullopt;
+  const char* m = r.View(magic.size());
+  if (!m || std::string_view(m, magic.size()) != magic || !r.Text(k) || k != key || !r.Get(sum)) return std::nullopt;
   const std::size_t head = magic.size() + 4 + key.size() + 8;
-  if (Checksum(all.data() + head, all.size() - head) != sum) {
+  if (Checksum(bytes.data() + head, bytes.size() - head) != sum) {
     eng::Log::Debug("The content cache {} is damaged; making it again", file.string());
     return std::nullopt;
   }
-  return all.substr(head);
+  return bytes.substr(head);
 }
 
 bool WriteFile(const fs::path& file, std::string_view magic, std::string_view key, const std::string& payload) {
@@ -127,7 +159,9 @@ bool WriteFile(const fs::path& file, std::string_view magic, std::string_view ke
 template <class Entry, class ReadOne>
 std::optional<std::vector<std::pair<std::string, Entry>>> ReadEntries(const fs::path& file, std::string_view magic,
                                                                       std::string_view key, ReadOne one) {
-  auto payload = ReadPayload(file, magic, key);
+  const auto all = ReadAll(file);
+  if (!all) return std::nullopt;
+  const auto payload = Payload(*all, file, magic, key);
   if (!payload) return std::nullopt;
   Reader r(*payload);
   std::uint32_t count = 0;
@@ -145,8 +179,14 @@ std::optional<NamedBitmaps> ReadCachedPictures(const fs::path& file, std::string
   return ReadEntries<eng::Bitmap>(file, kPictureMagic, key, [](Reader& r, eng::Bitmap& b) {
     std::int32_t w = 0, h = 0;
     if (!r.Get(w) || !r.Get(h) || w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return false;
-    b = eng::Bitmap(w, h);
-    return r.Bytes(b.rgba.data(), b.rgba.size());
+    const std::size_t n = std::size_t(w) * std::size_t(h) * 4;
+    const char* pixels = r.View(n);
+    if (!pixels) return false;
+    // Copied once from the file's bytes (a Bitmap(w, h) would zero them first).
+    b.width = w;
+    b.height = h;
+    b.rgba.assign(reinterpret_cast<const std::uint8_t*>(pixels), reinterpret_cast<const std::uint8_t*>(pixels) + n);
+    return true;
   });
 }
 

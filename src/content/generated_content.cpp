@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ad_screen_art.h"
 #include "content/art/art_library.h"
 #include "content/content_cache.h"
 #include "content/content_key.h"
@@ -73,12 +74,26 @@ std::shared_ptr<eng::PictureLibrary> GeneratedPictures() {
     options.colourSymbols = keys::ColourSymbols.Get() != 0;
     // Pictures with and without the symbols are cached side by side.
     const std::string key = std::string(CUBRESCUE_CONTENT_KEY) + (options.colourSymbols ? "" : "-nosymbols");
-    auto build = [&options] { return art::BuildAll(options); };
+    // The ad screen's pictures are cached with them (painting them is most of a warm start's
+    // work); they join the library only when the ad screen is built, as when it paints them.
+    const bool cached = !CacheFile("pictures", key).empty();
+    auto build = [&options, cached] {
+      auto all = art::BuildAll(options);
+      if (cached)
+        for (auto& p : ad_art::PaintAll()) all.push_back(std::move(p));
+      return all;
+    };
+    ad_art::Painted adPictures;
     for (auto& [name, bitmap] : Cached("pictures", key, ReadCachedPictures, WriteCachedPictures, build)) {
+      if (ad_art::IsAdPicture(name)) {
+        adPictures.emplace_back(name, std::move(bitmap));
+        continue;
+      }
       eng::PictureDef def;
       def.pixelsPerUnit = PixelsPerUnitFor(name);
       l->Add(name, std::move(bitmap), def);
     }
+    ad_art::KeepPainted(std::move(adPictures));
     return l;
   }();
   return lib;
