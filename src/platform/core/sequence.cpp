@@ -82,7 +82,7 @@ std::shared_ptr<SequenceState> Scheduler::Start(Component* owner, Co co) {
   return s;
 }
 
-void Scheduler::Enqueue(Waiter w) {
+void Scheduler::Enqueue(Waiter&& w) {
   if (!w.state || w.state->cancelled || w.state->finished) return;
   w.frame = clock_.frame;
   w.fixedStep = clock_.fixedSteps;
@@ -112,28 +112,58 @@ void Scheduler::Finish(SequenceState& s) {
 }
 
 void Scheduler::Resume(Waiter& w) {
-  auto state = w.state;  // keep alive across the resume
+  // w stays where it is until the resume returns (see RunQueue), and its state pointer keeps
+  // the state alive across it.
+  SequenceState& state = *w.state;
   CurrentScope scope(this);
-  ++state->running;
+  ++state.running;
   w.handle.resume();
-  --state->running;
-  if (state->cancelled || (state->top && state->top.done())) Finish(*state);
+  --state.running;
+  if (state.cancelled || (state.top && state.top.done())) Finish(state);
 }
 
-void Scheduler::RunQueue(std::vector<Waiter>& queue, const std::function<bool(const Waiter&)>& isReady) {
-  // Waits added while this queue runs land in the emptied queue and are looked at next time;
-  // the ones still waiting go back in front of them, so the queue stays in registration order.
-  std::vector<Waiter> current;
+template <class IsReady>
+void Scheduler::RunQueue(std::vector<Waiter>& queue, const IsReady& isReady) {
+  // The queue's waiters are taken out into a buffer of their own, which nothing else touches
+  // while they are resumed; waits added meanwhile land in the emptied queue and are looked at
+  // next time. After the pass the ones still waiting close up in the buffer, in front of the
+  // new ones, so the queue stays in registration order; the resumed and stopped ones (and what
+  // their predicates own) are released only then, as a whole. The emptied buffer is kept for
+  // the next pass.
+  std::vector<Waiter> current = std::move(spareQueue_);
   current.swap(queue);
-  std::vector<Waiter> waiting;
-  for (auto& w : current) {
-    if (w.state->cancelled || w.state->finished) continue;
-    if (isReady(w)) Resume(w);
-    else waiting.push_back(std::move(w));
+  const std::size_t n = current.size();
+  bool anyDone = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    Waiter& w = current[i];
+    if (w.state->cancelled || w.state->finished) {
+      w.handle = {};
+      anyDone = true;
+    } else if (isReady(w)) {
+      Resume(w);
+      w.handle = {};
+      anyDone = true;
+    }
   }
-  if (!queue.empty()) waiting.insert(waiting.end(), std::make_move_iterator(queue.begin()),
-                                     std::make_move_iterator(queue.end()));
-  queue.swap(waiting);
+  std::size_t kept = n;
+  if (anyDone) {
+    kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!current[i].handle) continue;
+      if (kept != i) current[kept] = std::move(current[i]);
+      ++kept;
+    }
+    current.erase(current.begin() + std::ptrdiff_t(kept), current.end());
+  }
+  // Nothing left waiting (a queue of next-frame loops): the new waits are the whole queue.
+  if (kept != 0) {
+    if (!queue.empty()) {
+      current.insert(current.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+      queue.clear();
+    }
+    queue.swap(current);
+  }
+  spareQueue_ = std::move(current);
 }
 
 void Scheduler::RunFrameWaits() {

@@ -137,7 +137,7 @@ class Scheduler {
   std::shared_ptr<SequenceState> Start(Component* owner, Co co);
   /// Stops a sequence; its frames are destroyed now or, if it is running, when it next waits.
   void Cancel(const std::shared_ptr<SequenceState>& s);
-  void Enqueue(Waiter w);
+  void Enqueue(Waiter&& w);
 
   /// Step 4 of the tick: next-frame and seconds waits, then condition waits.
   void RunFrameWaits();
@@ -155,10 +155,11 @@ class Scheduler {
  private:
   void Resume(Waiter& w);
   void Finish(SequenceState& s);
-  void RunQueue(std::vector<Waiter>& queue, const std::function<bool(const Waiter&)>& isReady);
+  template <class IsReady> void RunQueue(std::vector<Waiter>& queue, const IsReady& isReady);
 
   Clock clock_;
   std::vector<Waiter> frameWaits_, conditionWaits_, endOfFrameWaits_, fixedWaits_;
+  std::vector<Waiter> spareQueue_;  // an emptied queue's buffer, handed to the next RunQueue
   std::unordered_map<SequenceState*, std::shared_ptr<SequenceState>> live_;
 };
 

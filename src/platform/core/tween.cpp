@@ -175,8 +175,12 @@ bool TweenSequence::GoTo(float t) {
 // ---- manager ---------------------------------------------------------------------------------
 
 void TweenManager::Update(float dt, float unscaledDt) {
-  auto current = tweens_;  // callbacks may add tweens; those start next time
-  for (auto& t : current) {
+  // Tweens added by callbacks land behind the first n and start next time. Nothing leaves the
+  // list during the pass (a Remove waits for its end), so the tweens stay alive without a copy.
+  updating_ = true;
+  const std::size_t n = tweens_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Tween* t = tweens_[i].get();
     if (t->killed_ || t->completed_ || t->inSequence_) continue;
     if (t->fresh_) {
       t->fresh_ = false;
@@ -185,7 +189,10 @@ void TweenManager::Update(float dt, float unscaledDt) {
     }
     t->GoTo(t->elapsed_ + (t->unscaled_ ? unscaledDt : dt));
   }
+  updating_ = false;
   std::erase_if(tweens_, [](auto& t) { return t->killed_ || t->completed_ || t->inSequence_; });
+  for (const Tween* t : removed_) Remove(t);
+  removed_.clear();
 }
 
 int TweenManager::KillTarget(const Object& o, bool complete) {
@@ -204,6 +211,10 @@ int TweenManager::KillId(int id) {
 }
 
 void TweenManager::Remove(const Tween* t) {
+  if (updating_) {
+    removed_.push_back(t);
+    return;
+  }
   std::erase_if(tweens_, [t](auto& p) { return p.get() == t; });
 }
 

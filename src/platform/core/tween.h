@@ -131,6 +131,8 @@ class TweenManager {
   void Remove(const Tween* t);
  private:
   std::vector<std::shared_ptr<Tween>> tweens_;
+  bool updating_ = false;
+  std::vector<const Tween*> removed_;  // removed during an update, erased at its end
 };
 
 namespace tween {

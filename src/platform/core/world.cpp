@@ -321,15 +321,13 @@ void World::ReplaceScene(const std::string& name) {
 // ---- the tick --------------------------------------------------------------------------------
 
 void World::AddHook(Phase phase, std::function<void(float)> fn, int order) {
-  auto& v = hooks_[phase];
+  auto& v = hooks_[std::size_t(phase)];
   v.push_back({order, hookSeq_++, std::move(fn)});
   std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.order < b.order; });
 }
 
 void World::RunHooks(Phase p, float dt) {
-  auto it = hooks_.find(p);
-  if (it == hooks_.end()) return;
-  for (auto& h : it->second) h.fn(dt);
+  for (auto& h : hooks_[std::size_t(p)]) h.fn(dt);
 }
 
 void World::SyncClock() {
@@ -345,7 +343,7 @@ void World::RunFixedStep() {
   time_.inFixedStep = true;
   time_.fixedTime += Time::kFixedDeltaTime;
   ++time_.fixedStepCount;
-  RunPhase(fixedUpdates_, &Component::FixedUpdate, Component::kNoFixedUpdate);
+  RunPhase<&Component::FixedUpdate, Component::kNoFixedUpdate>(fixedUpdates_);
   RunHooks(Phase::PhysicsStep, Time::kFixedDeltaTime);
   SyncClock();
   scheduler_.RunFixedStepWaits();
@@ -364,7 +362,8 @@ void World::InsertInOrder(std::vector<Component*>& list, Component* c) {
   list.insert(at, c);
 }
 
-void World::RunPhase(std::vector<Component*>& list, void (Component::*fn)(), std::uint8_t bit) {
+template <void (Component::*fn)(), std::uint8_t bit>
+void World::RunPhase(std::vector<Component*>& list) {
   // Only started components are in the list, and nothing starts during this pass, so the list
   // does not grow while it runs (components created now start in a later frame).
   bool prune = false;
@@ -376,7 +375,7 @@ void World::RunPhase(std::vector<Component*>& list, void (Component::*fn)(), std
       prune |= (c->notOverridden_ & bit) != 0;
     }
   }
-  if (prune) std::erase_if(list, [bit](Component* c) { return (c->notOverridden_ & bit) != 0; });
+  if (prune) std::erase_if(list, [](Component* c) { return (c->notOverridden_ & bit) != 0; });
 }
 
 void World::StartComponents() {
@@ -403,10 +402,10 @@ void World::StartComponents() {
 
 void World::RunUpdates() {
   StartComponents();
-  RunPhase(updates_, &Component::Update, Component::kNoUpdate);
+  RunPhase<&Component::Update, Component::kNoUpdate>(updates_);
 }
 
-void World::RunLateUpdates() { RunPhase(lateUpdates_, &Component::LateUpdate, Component::kNoLateUpdate); }
+void World::RunLateUpdates() { RunPhase<&Component::LateUpdate, Component::kNoLateUpdate>(lateUpdates_); }
 
 void World::Tick(float realDeltaTime) {
   if (shutDown_) return;

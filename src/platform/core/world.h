@@ -10,6 +10,8 @@
 //  6. the draw hook;
 //  7. sequences waiting for the end of the frame, delayed destroys, removal of destroyed
 //     objects, a pending scene load.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +31,7 @@ namespace eng {
 class TweenManager;
 
 enum class Phase { PhysicsStep, AfterFixedStep, Input, Draw, EndOfFrame };
+inline constexpr std::size_t kPhaseCount = std::size_t(Phase::EndOfFrame) + 1;
 
 /// A background scene load; activation waits until allowSceneActivation is set.
 struct SceneLoad {
@@ -161,7 +164,7 @@ class World {
   void RunLateUpdates();
   /// Calls fn on the components of list (started ones) that are active and enabled, then drops
   /// those whose fn turned out to be the empty default.
-  static void RunPhase(std::vector<Component*>& list, void (Component::*fn)(), std::uint8_t bit);
+  template <void (Component::*fn)(), std::uint8_t bit> static void RunPhase(std::vector<Component*>& list);
   /// Runs Start on the components that may start now and puts them into the per-frame lists.
   void StartComponents();
   static void InsertInOrder(std::vector<Component*>& list, Component* c);
@@ -198,7 +201,7 @@ class World {
   const std::uint64_t id_;
   std::uint64_t lookupVersion_ = 0;
   struct Hook { int order; std::uint64_t seq; std::function<void(float)> fn; };
-  std::map<Phase, std::vector<Hook>> hooks_;
+  std::array<std::vector<Hook>, kPhaseCount> hooks_;  // by phase, in calling order
   std::uint64_t hookSeq_ = 0;
   std::map<std::type_index, std::shared_ptr<void>> services_;
   bool shutDown_ = false;

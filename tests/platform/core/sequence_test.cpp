@@ -145,6 +145,55 @@ TEST(Sequence, ConditionWaitsAndWaitingOnAnotherSequence) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// Next-frame and seconds waits share one queue in registration order: a wait still running its
+// seconds stays ahead of the ones that resume and wait again meanwhile, so when it comes due it
+// resumes first; a condition that comes true resumes after all of them; a stopped sequence's
+// wait is dropped without disturbing the others.
+TEST(Sequence, WaitsOfOneFrameResumeInRegistrationOrder) {
+  World world;
+  auto& h = world.CreateObject("H").AddComponent<Host>();
+  world.Tick(1 / 60.f);
+  std::vector<std::string> log;
+  bool go = false;
+  auto slow = [](std::vector<std::string>* l) -> Co {
+    co_await eng::Seconds(0.04f);
+    l->push_back("slow");
+    co_await eng::NextFrame();
+    l->push_back("slow2");
+  };
+  auto loop = [](std::vector<std::string>* l, std::string name) -> Co {
+    for (int i = 0; i < 5; ++i) {
+      l->push_back(name + std::to_string(i));
+      co_await eng::NextFrame();
+    }
+  };
+  auto cond = [](std::vector<std::string>* l, bool* g) -> Co {
+    auto ready = eng::Until([g] { return *g; });
+    co_await ready;
+    l->push_back("cond");
+  };
+  h.StartSequence(cond(&log, &go));
+  h.StartSequence(slow(&log));
+  h.StartSequence(loop(&log, "a"));
+  auto stopped = h.StartSequence(loop(&log, "b"));
+  h.StartSequence(loop(&log, "c"));
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "c0"}));
+  std::vector<std::vector<std::string>> frames;
+  for (int f = 1; f <= 5; ++f) {
+    log.clear();
+    if (f == 2) h.StopSequence(stopped);
+    go = f == 3;
+    world.Tick(1 / 60.f);
+    frames.push_back(log);
+  }
+  EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{
+                        {"a1", "b1", "c1"},
+                        {"a2", "c2"},
+                        {"slow", "a3", "c3", "cond"},
+                        {"slow2", "a4", "c4"},
+                        {}}));
+}
+
 // A condition whose predicate owns shared state: every copy of it must be released exactly once
 // (g++ 12 duplicates temporaries in co_await operands, hence the named wait).
 TEST(Sequence, ConditionWaitReleasesWhatItsPredicateOwns) {
