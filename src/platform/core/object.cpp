@@ -27,6 +27,9 @@ void Object::Attach(std::shared_ptr<Component> c) {
 }
 
 void Object::SetTag(std::string t) {
+  // The same tag again changes no look-up (copies of a template are often retagged with the
+  // tag they already carry), so it costs nothing.
+  if (t == tag_) return;
   std::string old = std::exchange(tag_, std::move(t));
   world_.OnTagChanged(*this, old);
   world_.NoteLookupChange();

@@ -79,7 +79,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
       l.others = Others::None;
       bool first = true;
       for (auto& c : components_)
-        if (!c->IsDestroyed() && dynamic_cast<T*>(c.get())) {
+        if (!c->IsDestroyed() && CastTo<T>(c.get())) {
           if (!first) { l.others = Others::Some; break; }
           first = false;
         }
@@ -90,7 +90,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
     }
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = CastTo<T>(c.get())) out.push_back(t);
     return out;
   }
   /// First T on this object or below it, depth first; inactive objects only when asked.
@@ -159,6 +159,20 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
     void* found;  // a T* for that type, or null
     Others others;
   };
+  /// c as a T, or null: dynamic_cast, without its cost where the answer is known. Whether a
+  /// component is a T depends on its class alone, so the classes found not to be Ts are noted
+  /// (per thread) and not cast again, and a component whose class is T itself needs no search.
+  template <class T> static T* CastTo(Component* c) {
+    const std::type_info* type = &typeid(*c);
+    if constexpr (requires(Component* p) { static_cast<T*>(p); })
+      if (type == &typeid(T)) return static_cast<T*>(c);
+    thread_local std::vector<const std::type_info*> notT;
+    for (const std::type_info* n : notT)
+      if (n == type) return nullptr;
+    T* t = dynamic_cast<T*>(c);
+    if (!t) notT.push_back(type);
+    return t;
+  }
   /// The remembered answer for T, looked up (first match, by dynamic_cast) when there is none.
   template <class T> Lookup& LookUp() const {
     const std::type_info* type = &typeid(T);
@@ -167,12 +181,14 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
     T* found = nullptr;
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = CastTo<T>(c.get())) {
           found = t;
           break;
         }
     // Reading the list while looking up never adds to it, so the reference stays valid until
-    // the components change.
+    // the components change. Room for a few types at once: a copy of a template is usually
+    // asked for two or three right after it is made.
+    if (lookups_.capacity() == 0) lookups_.reserve(4);
     return lookups_.emplace_back(Lookup{type, found, Others::Unknown});
   }
   mutable std::vector<Lookup> lookups_;

@@ -18,18 +18,13 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  // Undo the chain from the root down.
-  std::vector<const Transform*> chain;
-  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-  Vec3 p = world;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Transform* t = *it;
-    Vec3 d = p - t->localPosition_;
-    Vec2 r = mathf::Rotate({d.x, d.y}, -t->localRotation_);
-    auto safe = [](float s) { return std::fabs(s) < 1e-12f ? 1e-12f : s; };
-    p = {r.x / safe(t->localScale_.x), r.y / safe(t->localScale_.y), d.z / safe(t->localScale_.z)};
-  }
-  return p;
+  // Undo the chain from the root down: the parent's part first (a recursion as deep as the
+  // hierarchy, so no list of the chain is allocated), then this transform's own.
+  const Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const Vec3 d = p - localPosition_;
+  const Vec2 r = mathf::Rotate({d.x, d.y}, -localRotation_);
+  auto safe = [](float s) { return std::fabs(s) < 1e-12f ? 1e-12f : s; };
+  return {r.x / safe(localScale_.x), r.y / safe(localScale_.y), d.z / safe(localScale_.z)};
 }
 
 Vec3 Transform::position() const { return TransformPoint({0, 0, 0}); }

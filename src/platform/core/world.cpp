@@ -215,13 +215,20 @@ Object* World::Find(std::string_view nameOrPath) const {
 
 void World::OnTagChanged(Object& o, const std::string& old) {
   if (o.serial_ == 0) return;  // not one of this world's objects
+  // A tag's list is in serial order, so the object's place is found by halving, not by a scan
+  // (the field tags hundreds of cells in one frame).
+  auto bySerial = [](const Object* a, const Object* b) { return a->serial_ < b->serial_; };
   if (old != kUntagged) {
-    if (auto it = tagged_.find(old); it != tagged_.end()) std::erase(it->second, &o);
+    if (auto it = tagged_.find(old); it != tagged_.end()) {
+      auto& list = it->second;
+      auto at = std::lower_bound(list.begin(), list.end(), &o, bySerial);
+      if (at != list.end() && *at == &o) list.erase(at);
+    }
   }
   if (o.tag_ == kUntagged) return;
   auto& list = tagged_[o.tag_];
-  auto at = std::lower_bound(list.begin(), list.end(), &o,
-                             [](const Object* a, const Object* b) { return a->serial_ < b->serial_; });
+  auto at = list.empty() || list.back()->serial_ < o.serial_ ? list.end()
+                                                             : std::lower_bound(list.begin(), list.end(), &o, bySerial);
   if (at == list.end() || *at != &o) list.insert(at, &o);
 }
 

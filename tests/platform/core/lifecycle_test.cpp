@@ -363,6 +363,32 @@ TEST_F(Lifecycle, ComponentLookUpsFollowAddedAndDestroyedComponents) {
   EXPECT_TRUE(world.FindObjectsOfType<LateOnly>(true).empty());
 }
 
+// Look-ups by a base class on several objects: what one object's answer learnt about a class
+// must hold for the next object (a derived class is a base, a sibling class is not).
+struct Shape : eng::Component {};
+struct Round : Shape {};
+struct Plain : eng::Component {};
+
+TEST_F(Lifecycle, LookUpsByBaseClassAgreeAcrossObjects) {
+  Object& mixed = world.CreateObject("mixed");
+  mixed.AddComponent<Plain>();
+  auto& round = mixed.AddComponent<Round>();
+  auto& shape = mixed.AddComponent<Shape>();
+  Object& plainOnly = world.CreateObject("plain");
+  plainOnly.AddComponent<Plain>();
+  Object& shapeOnly = world.CreateObject("shape");
+  auto& lone = shapeOnly.AddComponent<Shape>();
+
+  EXPECT_EQ(mixed.GetComponent<Shape>(), &round);
+  EXPECT_EQ(mixed.GetComponents<Shape>(), (std::vector<Shape*>{&round, &shape}));
+  EXPECT_EQ(plainOnly.GetComponent<Shape>(), nullptr);
+  EXPECT_EQ(shapeOnly.GetComponent<Shape>(), &lone);
+  EXPECT_EQ(shapeOnly.GetComponent<Round>(), nullptr);
+  EXPECT_EQ(mixed.GetComponent<Round>(), &round);
+  EXPECT_EQ(mixed.GetComponents<Round>(), (std::vector<Round*>{&round}));
+  EXPECT_EQ(mixed.GetComponents<eng::Component>().size(), 3u);
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {
   Object& o = world.CreateObject("Late");
   world.Destroy(o, 0.1f);
