@@ -25,7 +25,7 @@ eng::Vec2 KeepInView::HalfExtent() {
   const eng::Vec3 scale = transform().lossyScale();
   eng::Vec2 size{};
   if (auto* text = object().GetComponentInChildren<eng::Text>()) {
-    size = {text->preferredWidth(), text->preferredHeight()};
+    size = text->preferredSize();
     if (auto* outline = text->object().GetComponent<eng::Outline>(); outline && outline->enabled())
       size = size + eng::Vec2{2 * std::fabs(outline->effectDistance.x), 2 * std::fabs(outline->effectDistance.y)};
     const eng::Vec3 ts = text->transform().lossyScale();

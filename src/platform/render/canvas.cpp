@@ -51,15 +51,21 @@ void Canvas::FitToScreen() {
 }
 
 namespace {
-// out null: only the rectangles are placed (a frame that is not drawn).
-void Collect(const Object& o, float alpha, bool blocks, bool interactable, bool isRoot,
-             std::vector<Canvas::Entry>* out) {
+// out null: only the rectangles are placed (a frame that is not drawn), and listed in `placed`
+// when it is given. `above` is the rectangle of o's parent (the caller's own, known already).
+void Collect(const Object& o, const RectTransform* above, float alpha, bool blocks, bool interactable, bool isRoot,
+             std::vector<Canvas::Entry>* out, std::vector<const RectTransform*>* placed) {
   if (o.IsDestroyed() || !o.activeInHierarchy()) return;
   if (!isRoot)
     if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting) return;
-  if (auto* r = o.GetComponent<RectTransform>(); r && r->parentRect()) r->Sync();
+  auto* r = o.GetComponent<RectTransform>();
+  if (r && above) {
+    r->Sync();
+    if (placed) placed->push_back(r);
+  }
   if (!out) {
-    for (Transform* t : o.transform().children()) Collect(t->object(), alpha, blocks, interactable, false, nullptr);
+    for (Transform* t : o.transform().children())
+      Collect(t->object(), r, alpha, blocks, interactable, false, nullptr, placed);
     return;
   }
   for (auto* g : o.GetComponents<CanvasGroup>()) {
@@ -70,18 +76,24 @@ void Collect(const Object& o, float alpha, bool blocks, bool interactable, bool 
   }
   for (auto* g : o.GetComponents<Graphic>())
     if (g->enabled()) out->push_back({g, alpha, blocks, interactable});
-  for (Transform* t : o.transform().children()) Collect(t->object(), alpha, blocks, interactable, false, out);
+  for (Transform* t : o.transform().children())
+    Collect(t->object(), r, alpha, blocks, interactable, false, out, nullptr);
+}
+
+const RectTransform* RectAbove(const Object& o) {
+  const Object* p = o.parent();
+  return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 }  // namespace
 
 void Canvas::CollectGraphics(std::vector<Entry>& out) const {
   if (!isActiveAndEnabled()) return;
-  Collect(object(), 1, true, true, isSortingRoot(), &out);
+  Collect(object(), RectAbove(object()), 1, true, true, isSortingRoot(), &out, nullptr);
 }
 
-void Canvas::LayOutRects() const {
+void Canvas::LayOutRects(std::vector<const RectTransform*>* placed) const {
   if (!isActiveAndEnabled()) return;
-  Collect(object(), 1, true, true, isSortingRoot(), nullptr);
+  Collect(object(), RectAbove(object()), 1, true, true, isSortingRoot(), nullptr, placed);
 }
 
 void Canvas::OnEnable() {

@@ -17,6 +17,7 @@ namespace eng {
 
 class Graphic;
 class DrawList;
+class RectTransform;
 class RendererRegistry;
 struct ViewMapping;
 
@@ -64,8 +65,9 @@ class Canvas : public Component, public SortingPlace {
   /// The active widgets of this canvas in drawing order; canvases that sort on their own are
   /// left out (they are items of their own). Also lays out the rectangles on the way.
   void CollectGraphics(std::vector<Entry>& out) const;
-  /// What CollectGraphics does to the rectangles, without collecting anything.
-  void LayOutRects() const;
+  /// What CollectGraphics does to the rectangles, without collecting anything. With `placed`,
+  /// also lists the rectangles it placed (in the order it placed them).
+  void LayOutRects(std::vector<const RectTransform*>* placed = nullptr) const;
 
  private:
   std::weak_ptr<RendererRegistry> registry_;

@@ -94,6 +94,15 @@ void RectTransform::Sync() const {
   syncKey_ = key;
 }
 
+void RectTransform::SyncEach(std::span<const RectTransform* const> rects) {
+  const SizeKey key = CurrentSizeKey();
+  for (const RectTransform* r : rects) {
+    const Vec3 local = r->transform().localPosition();
+    if (r->synced_ && key == r->syncKey_ && Vec2{local.x, local.y} == r->lastLocal_) continue;
+    r->Sync();
+  }
+}
+
 Vec2 RectTransform::anchoredPosition() const {
   Sync();
   return anchored_;

@@ -5,6 +5,7 @@
 // placement: the anchored position is kept in step with it, so tweens that move the transform
 // and layout changes that move the anchors both work. Units are canvas units.
 #include <cstdint>
+#include <span>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -44,6 +45,9 @@ class RectTransform : public Component {
   /// Moves the transform so that the anchored position holds against the current parent
   /// rectangle; the layout pass calls it top-down before drawing and hit tests.
   void Sync() const;
+  /// Sync() of each rectangle in turn, the layout key read once (no Sync changes it) and the
+  /// ones already in place passed over without a call.
+  static void SyncEach(std::span<const RectTransform* const> rects);
 
  private:
   Vec2 AnchorReference() const;

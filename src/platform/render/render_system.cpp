@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/graphic.h"
+#include "platform/render/rect_transform.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/renderer2d.h"
 #include "platform/render/world_sorting.h"
@@ -62,12 +63,49 @@ void RenderSystem::BuildFrame(DrawList& out) {
   for (Canvas* c : screenCanvases) EmitCanvas(*c, out, screen, scratch);
 }
 
+bool RenderSystem::PlanHolds(const Camera* cam) const {
+  if (!plan_.valid || plan_.structure != Object::structureVersion() || plan_.lookup != world_.lookupVersion() ||
+      plan_.camera != cam || plan_.mask != (cam ? cam->cullingMask : layers::kAll))
+    return false;
+  const std::vector<Canvas*>& enabled = EnabledCanvases(world_);
+  if (enabled.size() != plan_.canvases.size()) return false;
+  for (std::size_t i = 0; i < enabled.size(); ++i) {
+    const Canvas* c = enabled[i];
+    const CanvasState& was = plan_.canvases[i];
+    if (c != was.canvas || c->overrideSorting != was.overrideSorting || c->object().layer() != was.layer ||
+        was.root->renderMode != was.rootMode)
+      return false;
+  }
+  return true;
+}
+
+void RenderSystem::LayOutAndPlan(const Camera* cam) {
+  plan_.valid = true;
+  plan_.structure = Object::structureVersion();
+  plan_.lookup = world_.lookupVersion();
+  plan_.camera = cam;
+  plan_.mask = cam ? cam->cullingMask : layers::kAll;
+  plan_.canvases.clear();
+  for (const Canvas* c : EnabledCanvases(world_)) {
+    const Canvas& root = c->rootCanvas();
+    plan_.canvases.push_back({c, &root, root.renderMode, c->overrideSorting, c->object().layer()});
+  }
+  plan_.rects.clear();
+  plan_.screenCanvases = ScreenCanvasesInOrder(world_);
+  for (Canvas* c : plan_.screenCanvases) c->FitToScreen();
+  for (const SortedItem& it : CollectWorldItems(world_, cam, WorldItems::CanvasesOnly))
+    it.canvas->LayOutRects(&plan_.rects);
+  for (Canvas* c : plan_.screenCanvases) c->LayOutRects(&plan_.rects);
+}
+
 void RenderSystem::LayOut() {
-  std::vector<Canvas*> screenCanvases = ScreenCanvasesInOrder(world_);
-  for (Canvas* c : screenCanvases) c->FitToScreen();
-  for (const SortedItem& it : CollectWorldItems(world_, Camera::main(world_), WorldItems::CanvasesOnly))
-    it.canvas->LayOutRects();
-  for (Canvas* c : screenCanvases) c->LayOutRects();
+  const Camera* cam = Camera::main(world_);
+  if (!PlanHolds(cam)) {
+    LayOutAndPlan(cam);
+    return;
+  }
+  for (Canvas* c : plan_.screenCanvases) c->FitToScreen();
+  RectTransform::SyncEach(plan_.rects);
 }
 
 void RenderSystem::Draw() {

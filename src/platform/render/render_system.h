@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/layers.h"
 #include "platform/render/draw_list.h"
 
 namespace eng {
@@ -13,6 +14,10 @@ namespace eng {
 class World;
 class RenderBackend;
 class FontMetrics;
+class Camera;
+class Canvas;
+class RectTransform;
+enum class RenderMode;
 
 class RenderSystem {
  public:
@@ -23,7 +28,8 @@ class RenderSystem {
   /// The frame as it would be drawn now (also lays out canvases).
   void BuildFrame(DrawList& out);
   /// What building a frame does to the scene, without the frame: screen canvases fitted and
-  /// widget rectangles placed, canvases in drawing order.
+  /// widget rectangles placed, canvases in drawing order. The canvases and rectangles it visits
+  /// are remembered until something that decides that set changes (see LayoutPlan).
   void LayOut();
   /// Builds and submits a frame (only lays out for a backend that wants no frames); the draw
   /// phase calls it.
@@ -58,6 +64,33 @@ class RenderSystem {
   Color clear_ = Color::Black();
   bool deferPixels_ = false;
   bool submitted_ = true;  // the last built frame has been handed to the backend
+
+  // The screen canvases LayOut fits and the rectangles it places, with what decided them: the
+  // hierarchy and component sets (Object::structureVersion), what is active, enabled or
+  // destroyed (World::lookupVersion), the main camera and its mask, and per enabled canvas the
+  // fields that decide whether it is a sorting root drawn on the screen or in the world and
+  // whether a walk from above stops at it. While all of them hold, a layout places the same
+  // rectangles; Sync of one rectangle reads only sizes, never another rectangle's position, so
+  // placing them from the list instead of walking gives the same transforms.
+  struct CanvasState {
+    const Canvas* canvas;
+    const Canvas* root;  // its rootCanvas(), found under the same structure
+    RenderMode rootMode;
+    bool overrideSorting;
+    int layer;
+  };
+  struct LayoutPlan {
+    bool valid = false;
+    std::uint64_t structure = 0, lookup = 0;
+    const Camera* camera = nullptr;
+    LayerMask mask = 0;
+    std::vector<CanvasState> canvases;
+    std::vector<Canvas*> screenCanvases;
+    std::vector<const RectTransform*> rects;
+  };
+  bool PlanHolds(const Camera* cam) const;
+  void LayOutAndPlan(const Camera* cam);
+  LayoutPlan plan_;
 };
 
 }  // namespace eng

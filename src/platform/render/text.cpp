@@ -47,16 +47,40 @@ const TextLayout& Text::Layout() {
   return layout_;
 }
 
+void Text::MatchPreferredKey() {
+  Key k = CurrentKey();
+  if (hasPreferredKey_ && k == preferredKey_) return;
+  preferredKey_ = std::move(k);
+  hasPreferredKey_ = true;
+  preferredWidth_.reset();
+  preferredHeight_.reset();
+}
+
 float Text::preferredWidth() {
-  TextLayoutSettings s = Settings(rectTransform().size());
-  s.wrap = false;
-  return LayoutText(text, s, Metrics()).width;
+  MatchPreferredKey();
+  return PreferredUnderKey(false);
 }
 
 float Text::preferredHeight() {
-  TextLayoutSettings s = Settings(rectTransform().size());
-  s.truncate = false;
-  return LayoutText(text, s, Metrics()).height;
+  MatchPreferredKey();
+  return PreferredUnderKey(true);
+}
+
+Vec2 Text::preferredSize() {
+  MatchPreferredKey();
+  return {PreferredUnderKey(false), PreferredUnderKey(true)};
+}
+
+float Text::PreferredUnderKey(bool height) {
+  std::optional<float>& known = height ? preferredHeight_ : preferredWidth_;
+  if (!known) {
+    TextLayoutSettings s = Settings(preferredKey_.box);
+    // The width without wrapping; the height without truncating.
+    (height ? s.truncate : s.wrap) = false;
+    const TextLayout l = LayoutText(text, s, Metrics());
+    known = height ? l.height : l.width;
+  }
+  return *known;
 }
 
 namespace {

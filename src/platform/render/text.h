@@ -2,6 +2,7 @@
 // A text on a canvas: font style (the file is chosen per string, see fonts.h), size in canvas
 // units, colour, alignment in its rectangle, line breaks, best fit, and an Outline component on
 // the same object for an outline.
+#include <optional>
 #include <string>
 
 #include "platform/render/fonts.h"
@@ -37,9 +38,12 @@ class Text : public Graphic {
   FontFile font() const { return ResolveFont(fontStyle, text, fontFamily); }
   /// The lines as they are drawn now (best fit applied), in canvas units.
   const TextLayout& Layout();
-  /// Width and height the text needs without wrapping.
+  /// Width and height the text needs without wrapping (remembered under the same key as the
+  /// drawn layout: a text kept in view asks for them every frame).
   float preferredWidth();
   float preferredHeight();
+  /// Both at once (one look at the key).
+  Vec2 preferredSize();
 
   void EmitGraphic(DrawList& out, const ViewMapping& view, float alpha) override;
 
@@ -59,9 +63,15 @@ class Text : public Graphic {
   };
   Key CurrentKey();
   TextLayoutSettings Settings(Vec2 box) const;
+  /// Forgets the preferred sizes when the key has changed since they were measured.
+  void MatchPreferredKey();
+  float PreferredUnderKey(bool height);
   TextLayout layout_;
   Key key_{};
   bool hasLayout_ = false;
+  Key preferredKey_{};
+  bool hasPreferredKey_ = false;
+  std::optional<float> preferredWidth_, preferredHeight_;
 };
 
 }  // namespace eng

@@ -1,8 +1,14 @@
 // Text layout with fixed metrics: line breaks, word wrap (CJK between characters), alignment,
-// truncation and best fit; and the per-string font choice.
+// truncation and best fit; the per-string font choice; and a text's remembered sizes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/render/fonts.h"
+#include "platform/render/rect_transform.h"
 #include "platform/render/text.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/ui_factory.h"
@@ -124,6 +130,42 @@ TEST_F(TextWidget, BestFitShrinksToTheRectangle) {
   EXPECT_LE(l.height, 30.5f);
   t.text = "Hi";
   EXPECT_GT(t.Layout().fontSize, l.fontSize);  // the cache follows the text
+}
+
+// The preferred size is remembered: after each change a text answers what a text made afresh
+// with the same settings answers.
+TEST_F(TextWidget, PreferredSizeFollowsEveryChangeOfTheText) {
+  auto& canvas = eng::ui::MakeCanvas(world, "C");
+  auto& t = eng::ui::MakeText(canvas.object(), "T", "Great shot", 40, eng::Color::White(), {300, 60});
+  t.verticalOverflow = eng::VerticalWrapMode::Truncate;
+  const std::vector<std::pair<const char*, std::function<void(eng::Text&)>>> changes = {
+      {"text", [](eng::Text& x) { x.text = "Great shot\nand more"; }},
+      {"font size", [](eng::Text& x) { x.fontSize = 24; }},
+      {"line spacing", [](eng::Text& x) { x.lineSpacing = 1.5f; }},
+      {"style", [](eng::Text& x) { x.fontStyle = eng::FontStyle::Bold; }},
+      {"Chinese text", [](eng::Text& x) { x.text = "\u592A\u68D2\u4E86"; }},
+      {"rectangle too low for two lines", [](eng::Text& x) {
+         x.text = "One\nTwo words";
+         eng::RectOf(x.object()).SetSizeDelta({300, 30});
+       }},
+      {"no truncation", [](eng::Text& x) { x.verticalOverflow = eng::VerticalWrapMode::Overflow; }},
+  };
+  for (const auto& [what, change] : changes) {
+    const eng::Vec2 before = t.preferredSize();
+    change(t);
+    auto& fresh = eng::ui::MakeText(canvas.object(), "Fresh", t.text, t.fontSize, eng::Color::White(),
+                                    eng::RectOf(t.object()).sizeDelta());
+    fresh.lineSpacing = t.lineSpacing;
+    fresh.fontStyle = t.fontStyle;
+    fresh.verticalOverflow = t.verticalOverflow;
+    const eng::Vec2 want{fresh.preferredWidth(), fresh.preferredHeight()};
+    EXPECT_EQ(t.preferredSize().x, want.x) << what;
+    EXPECT_EQ(t.preferredSize().y, want.y) << what;
+    EXPECT_EQ(t.preferredWidth(), want.x) << what;
+    EXPECT_EQ(t.preferredHeight(), want.y) << what;
+    EXPECT_FALSE(before.x == want.x && before.y == want.y) << what << " changes nothing: the case shows no fault";
+    world.Destroy(fresh.object());
+  }
 }
 
 }  // namespace
