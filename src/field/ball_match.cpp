@@ -1,6 +1,7 @@
 // What a placed bubble pops and what falls: colour matching with its flood fill, the special
 // neighbours, the neighbour lists, the walk to the top border and falling.
 #include <algorithm>
+#include <array>
 
 #include "field/ball.h"
 #include "field/ball_helpers.h"
@@ -108,9 +109,24 @@ void Ball::DestroyMatchColors() {
 }
 
 void Ball::ConnectNearBalls() {
-  nearBalls.clear();
-  for (Ball* b : ball_detail::BallsInCircle(world(), position(), kNeighbourReach))
-    if (b != this && nearBalls.size() < kMaxNear) nearBalls.push_back(b->ref<Ball>());
+  // The first kMaxNear other bubbles in query order, each once. The pass runs for every bubble
+  // at the end of a shot and mostly finds the list it had: entries that stay are kept as they
+  // are instead of being dropped and made again.
+  std::array<Ball*, kMaxNear> found{};
+  std::size_t n = 0;
+  const auto colliders = eng::Physics2D::OverlapCircleAll(world(), position(), kNeighbourReach,
+                                                          eng::Layers::Mask(eng::layers::kBall));
+  for (const eng::Collider2D* c : colliders) {
+    Ball* b = ball_detail::BallOf(c);
+    if (!b || b == this || std::find(found.begin(), found.begin() + n, b) != found.begin() + n) continue;
+    found[n++] = b;
+    if (n == kMaxNear) break;
+  }
+  if (nearBalls.size() > n) nearBalls.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i == nearBalls.size()) nearBalls.push_back(found[i]->ref<Ball>());
+    else if (nearBalls[i].get() != found[i]) nearBalls[i] = found[i]->ref<Ball>();
+  }
 }
 
 bool Ball::KnownToHang(const FieldHost& host) const { return scanControlMark == host.controlMark; }
