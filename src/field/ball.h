@@ -199,7 +199,9 @@ class Ball : public eng::Component {
   /// Matching with the level controller's end-of-shot step as callback.
   void DestroyMatchColors();
   /// Rebuilds nearBalls from the bubbles within 0.5 of this one.
-  void ConnectNearBalls();
+  void ConnectNearBalls() { ConnectNearBallsAt(position()); }
+  /// The same, given the bubble's position (for a caller that has it already).
+  void ConnectNearBallsAt(eng::Vec2 at);
   /// Whether this bubble hangs from the top border. b is the floating scan's walk list (only
   /// this walk adds to it or empties it, after BeginFloatingScan).
   bool CheckNearestBall(BallList& b);

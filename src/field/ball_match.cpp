@@ -108,13 +108,13 @@ void Ball::DestroyMatchColors() {
   });
 }
 
-void Ball::ConnectNearBalls() {
+void Ball::ConnectNearBallsAt(eng::Vec2 at) {
   // The first kMaxNear other bubbles in query order, each once. The pass runs for every bubble
   // at the end of a shot and mostly finds the list it had: entries that stay are kept as they
   // are instead of being dropped and made again.
   std::array<Ball*, kMaxNear> found{};
   std::size_t n = 0;
-  const auto colliders = eng::Physics2D::OverlapCircleAll(world(), position(), kNeighbourReach,
+  const auto colliders = eng::Physics2D::OverlapCircleAll(world(), at, kNeighbourReach,
                                                           eng::Layers::Mask(eng::layers::kBall));
   for (const eng::Collider2D* c : colliders) {
     Ball* b = ball_detail::BallOf(c);

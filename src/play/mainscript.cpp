@@ -1,6 +1,7 @@
 #include "play/mainscript.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "economy/stored_keys.h"
@@ -17,6 +18,9 @@
 #include "platform/core/object.h"
 #include "platform/core/process_state.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/state_version.h"
 #include "platform/storage/settings.h"
 #include "play/boost_variables.h"
 #include "presentation/progress_bar_script.h"
@@ -44,6 +48,9 @@ bool IsPlayedColor(const Ball& b) {
 
 void mainscript::Reset() {
   FieldHost::ResetHost();
+  checkKeptNeighbourLists = false;
+  keptNeighbourPasses = 0;
+  wrongNeighbourLists = 0;
   LevelData::SetStarsSource({});
 }
 
@@ -195,16 +202,85 @@ eng::Co mainscript::GameBlocker() {
 // ---- cells and neighbours -----------------------------------------------------------------
 
 eng::Co mainscript::getBallsForMesh() {
-  cub::creatorBall::ForEachBubbleAtCells(world(), kRebindRadius, [](Square& sq, Ball& b) {
-    if (!sq.Busy()) sq.SetBusy(&b);
-  });
+  // A cell that holds a bubble when its turn comes takes none, whatever is near it: only the
+  // free cells ask what is at their centre (most of a full field's cells are taken). Binding
+  // one cell does not free or take another, so each cell's turn sees what it saw before.
+  eng::PhysicsWorld& physics = eng::PhysicsWorld::Install(world());
+  for (eng::Object* cell : world().FindGameObjectsWithTag("Mesh")) {
+    Square* sq = cell->GetComponent<Square>();
+    if (!sq || sq->Busy()) continue;
+    for (eng::Collider2D* c :
+         physics.OverlapCircleAll(cell->transform().position(), kRebindRadius, eng::Layers::Mask(eng::layers::kBall)))
+      if (Ball* b = c->object().GetComponent<Ball>(); b && !sq->Busy()) sq->SetBusy(b);
+  }
   co_await eng::Seconds(kRebindWait);
 }
 
+namespace {
+bool SameBits(eng::Vec2 a, eng::Vec2 b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+}  // namespace
+
+// A bubble's list is the answer of one overlap query around it, read through the colliders'
+// objects' layers. The answers stay as they were while the physics' shapes are unchanged (its
+// state version), no object, component, tag or activity changed (the world's lookup version),
+// every tagged bubble is on the layer it was on and each field bubble is where it was. Layers are
+// not versioned: a bubble listed as someone's neighbour must still be on the field layer (one
+// leaving it would drop out of that list); one further down a full list does not matter; and a
+// bubble comes onto the field layer only as it is made or as a landed shot (tagged "Ball", so
+// compared above, and its behaviour is switched off with it).
+bool mainscript::NeighbourListsStand(const std::vector<eng::Object*>& tagged, std::uint64_t physics) const {
+  if (!neighbourPassValid_ || physics != neighbourPassPhysics_ || world().lookupVersion() != neighbourPassLookups_ ||
+      tagged.size() != neighbourPassSeen_.size())
+    return false;
+  for (std::size_t i = 0; i < tagged.size(); ++i) {
+    const NeighbourPassSeen& seen = neighbourPassSeen_[i];
+    eng::Object* o = tagged[i];
+    if (o != seen.object || o->layer() != seen.layer) return false;
+    if (seen.layer != eng::layers::kBall) continue;
+    Ball* b = o->GetComponent<Ball>();
+    if (!b) continue;
+    if (!SameBits(b->position(), seen.centre)) return false;
+    for (const auto& r : b->nearBalls)
+      if (const Ball* n = r.get(); !n || n->object().layer() != eng::layers::kBall) return false;
+  }
+  return true;
+}
+
 void mainscript::ConnectNearBallsGlobal() {
-  for (eng::Object* o : world().FindGameObjectsWithTag("Ball"))
-    if (o->layer() == eng::layers::kBall)
-      if (Ball* b = o->GetComponent<Ball>()) b->ConnectNearBalls();
+  const std::uint64_t physics = eng::PhysicsStateVersion(world());
+  const std::vector<eng::Object*> tagged = world().FindGameObjectsWithTag("Ball");
+  if (NeighbourListsStand(tagged, physics)) {
+    ++keptNeighbourPasses;
+    if (!checkKeptNeighbourLists) return;
+    for (eng::Object* o : tagged)
+      if (o->layer() == eng::layers::kBall)
+        if (Ball* b = o->GetComponent<Ball>()) {
+          const BallList kept = b->nearBalls;
+          b->ConnectNearBalls();
+          const bool same = std::equal(kept.begin(), kept.end(), b->nearBalls.begin(), b->nearBalls.end(),
+                                       [](const auto& x, const auto& y) { return x.get() == y.get(); });
+          if (!same) ++wrongNeighbourLists;
+        }
+    return;
+  }
+  neighbourPassSeen_.clear();
+  neighbourPassSeen_.reserve(tagged.size());
+  for (eng::Object* o : tagged) {
+    NeighbourPassSeen seen{o, o->layer(), {}};
+    if (seen.layer == eng::layers::kBall)
+      if (Ball* b = o->GetComponent<Ball>()) {
+        seen.centre = b->position();
+        b->ConnectNearBallsAt(seen.centre);
+      }
+    neighbourPassSeen_.push_back(seen);
+  }
+  // The queries change nothing; a pass during which something did is not one to build on.
+  neighbourPassValid_ = eng::PhysicsStateVersion(world()) == physics;
+  neighbourPassPhysics_ = physics;
+  neighbourPassLookups_ = world().lookupVersion();
 }
 
 // ---- colours --------------------------------------------------------------------------------

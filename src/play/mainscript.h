@@ -88,8 +88,14 @@ class mainscript : public eng::Component, public FieldHost {
   eng::Co getBallsForMesh();
   /// A new shooter bubble at position, coloured from the colours in play.
   Ball* CreateFirstBall(eng::Vec3 position);
-  /// Every field bubble (tag "Ball", layer 9) recomputes its neighbours.
+  /// Every field bubble (tag "Ball", layer 9) recomputes its neighbours, unless nothing the
+  /// lists depend on has changed since the last pass (then they are as that pass left them).
   void ConnectNearBallsGlobal() override;
+  /// Tests: a pass that keeps the lists also builds them and counts the bubbles whose list
+  /// would have differed.
+  static inline bool checkKeptNeighbourLists = false;
+  static inline std::uint64_t keptNeighbourPasses = 0;
+  static inline std::uint64_t wrongNeighbourLists = 0;
   /// Refills colorsDict from the Simple and Cub field bubbles.
   void GetColorsInGame();
   /// Recolours the launcher bubble when its colour has left the field.
@@ -133,6 +139,19 @@ class mainscript : public eng::Component, public FieldHost {
   bool DestructionPending() const;
 
   int destroyHandler_ = 0;  // BlockGame on Ball::OnDestroy
+
+  /// What the last neighbour pass read besides the physics' shapes: each bubble tagged "Ball"
+  /// with its layer and, for one on the field layer, the centre it asked about.
+  struct NeighbourPassSeen {
+    const eng::Object* object = nullptr;
+    int layer = 0;
+    eng::Vec2 centre;
+  };
+  bool NeighbourListsStand(const std::vector<eng::Object*>& tagged, std::uint64_t physics) const;
+  bool neighbourPassValid_ = false;
+  std::uint64_t neighbourPassPhysics_ = 0;  // the physics' state version at that pass
+  std::uint64_t neighbourPassLookups_ = 0;  // the world's lookup version at that pass
+  std::vector<NeighbourPassSeen> neighbourPassSeen_;
 };
 
 }  // namespace cub

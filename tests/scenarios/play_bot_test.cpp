@@ -104,6 +104,23 @@ TEST(Bot, WinsLevelTwo) {
   EXPECT_TRUE(FieldSettled(s.world()));
 }
 
+// The end of a shot asks for every bubble's neighbours twice in one frame; the second pass keeps
+// the lists when nothing they depend on changed. Whole levels played with each kept pass
+// checked against a fresh one: the kept lists are the ones a pass would build.
+TEST(Bot, KeptNeighbourListsAreTheOnesAPassBuilds) {
+  for (int level : {2, 10, 13, 19}) {
+    Scenario s(level, 1);
+    mainscript::checkKeptNeighbourLists = true;
+    AutoPlayer bot;
+    PlayDriver play(s.world(), [&](eng::World& w) { return bot.Next(w); });
+    play.Install();
+    ASSERT_TRUE(s.RunUntil([&] { return play.finished(); }, 60 * 600)) << "level " << level;
+    EXPECT_GT(mainscript::keptNeighbourPasses, 0u) << "level " << level;
+    EXPECT_EQ(mainscript::wrongNeighbourLists, 0u) << "level " << level;
+    mainscript::checkKeptNeighbourLists = false;
+  }
+}
+
 // A field filled to row `rows` (five colours, a cub every 17 cells), as the bot's benchmark
 // plays it; with `gap`, columns 4-6 stay empty so that shots reach the top border.
 std::string FieldText(int rows, bool gap) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/detail/physics_state.h"
+#include "platform/physics/state_version.h"
 
 namespace eng {
 
@@ -15,6 +16,11 @@ PhysicsWorld& PhysicsWorld::Install(World& world) {
 }
 
 PhysicsWorld* PhysicsWorld::Find(const World& world) { return world.Service<PhysicsWorld>(); }
+
+std::uint64_t PhysicsStateVersion(const World& world) {
+  PhysicsWorld* p = PhysicsWorld::Find(world);
+  return p ? p->state().changes() : 0;
+}
 
 PhysicsWorld::PhysicsWorld(World& world) : state_(std::make_unique<physics_detail::PhysicsState>(world)) {}
 PhysicsWorld::~PhysicsWorld() = default;

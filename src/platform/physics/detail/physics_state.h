@@ -63,6 +63,7 @@ class PhysicsState {
   b2World b2;
   std::size_t colliderCount() const;
   std::size_t bodyCount() const { return bodies_.size(); }
+  std::uint64_t changes() const { return changes_; }
 
  private:
   // Membership.
