@@ -116,7 +116,10 @@ void Ball::ConnectNearBallsAt(eng::Vec2 at) {
   std::size_t n = 0;
   const auto colliders = eng::Physics2D::OverlapCircleAll(world(), at, kNeighbourReach,
                                                           eng::Layers::Mask(eng::layers::kBall));
+  const eng::Object* previous = nullptr;  // a bubble's colliders mostly come one after the other
   for (const eng::Collider2D* c : colliders) {
+    if (!c || &c->object() == previous) continue;  // the same object: the same bubble, already seen
+    previous = &c->object();
     Ball* b = ball_detail::BallOf(c);
     if (!b || b == this || std::find(found.begin(), found.begin() + n, b) != found.begin() + n) continue;
     found[n++] = b;
@@ -141,7 +144,10 @@ bool Ball::CheckNearestBall(BallList& b) {
   FieldHost* host = FieldHost::Current();
   if (!host) return false;
   eng::Object* top = host->TopBorder.get();
-  bool atTop = top && top->transform().position().y - position().y <= kHangsFromTop;
+  // Nothing moves during the walk: this bubble's position is read once, and a neighbour already
+  // on the walk is passed over before its distance is worked out.
+  const eng::Vec2 here = position();
+  bool atTop = top && top->transform().position().y - here.y <= kHangsFromTop;
   if (atTop || KnownToHang(*host)) {
     for (auto& r : b)
       if (Ball* v = r.get(); v && !v->KnownToHang(*host)) {
@@ -156,9 +162,9 @@ bool Ball::CheckNearestBall(BallList& b) {
   scanPathMark = host->pathMark;
   for (auto& nr : nearBalls) {
     Ball* n = nr.get();
-    if (!n || n->object().layer() != eng::layers::kBall) continue;
-    float d = Distance(*this, *n);
-    if (d <= 0 || d > kTouching || n->scanPathMark == host->pathMark) continue;
+    if (!n || n->object().layer() != eng::layers::kBall || n->scanPathMark == host->pathMark) continue;
+    float d = eng::Vec2::Distance(here, n->position());
+    if (d <= 0 || d > kTouching) continue;
     if (n->CheckNearestBall(b)) return true;
   }
   return false;
