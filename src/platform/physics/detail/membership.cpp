@@ -112,6 +112,7 @@ void PhysicsState::ReconcileFixture(ColliderSlot& s) {
 }
 
 void PhysicsState::BuildFixture(ColliderSlot& s) {
+  s.chainDepth = 0;
   Collider2D& c = *s.collider;
   const WorldPlacement wp = PlacementOf(c.transform());
   b2Body* body = nullptr;
@@ -160,6 +161,7 @@ void PhysicsState::BuildFixture(ColliderSlot& s) {
 }
 
 void PhysicsState::DestroyFixture(ColliderSlot& s) {
+  s.chainDepth = 0;
   if (!s.fixture) return;
   s.fixture->GetBody()->DestroyFixture(s.fixture);
   s.fixture = nullptr;

@@ -22,6 +22,27 @@ Pose Write(Transform& t, const Pose& p, const WorldPlacement& before) {
   return PlacementOf(t).pose;
 }
 
+// True while the collider's transform chain is the one its slot last compared, write for write.
+bool ChainUnchanged(const ColliderSlot& s, const Transform& t) {
+  if (s.chainDepth == 0) return false;
+  const Transform* c = &t;
+  for (std::size_t i = 0; i < s.chainDepth; ++i, c = c->parent())
+    if (c->placementVersion() != s.chainVersions[i]) return false;
+  return c == nullptr;
+}
+
+void KeepChain(ColliderSlot& s, const Transform& t) {
+  std::size_t depth = 0;
+  for (const Transform* c = &t; c; c = c->parent()) {
+    if (depth == ColliderSlot::kChainKept) {
+      s.chainDepth = 0;
+      return;
+    }
+    s.chainVersions[depth++] = c->placementVersion();
+  }
+  s.chainDepth = std::uint8_t(depth);
+}
+
 struct Flag {
   bool& f;
   explicit Flag(bool& flag) : f(flag) { f = true; }
@@ -112,13 +133,17 @@ void PhysicsState::PushBody(BodySlot& s) {
 void PhysicsState::SyncCollider(ColliderSlot& s) {
   if (s.rehome || s.rebuild || (!s.fixture && !s.parked)) ReconcileFixture(s);
   if (!s.fixture) return;
-  const WorldPlacement wp = PlacementOf(s.collider->transform());
-  if (wp.scale != s.scale) {
-    DestroyFixture(s);
-    BuildFixture(s);  // also moves the own body
-  } else if (!s.host && wp.pose != s.pose) {
-    s.ownBody->SetTransform(B(wp.pose.position), wp.pose.rotation * mathf::kDeg2Rad);
-    s.pose = wp.pose;
+  const Transform& t = s.collider->transform();
+  if (!ChainUnchanged(s, t)) {
+    const WorldPlacement wp = PlacementOf(t);
+    if (wp.scale != s.scale) {
+      DestroyFixture(s);
+      BuildFixture(s);  // also moves the own body
+    } else if (!s.host && wp.pose != s.pose) {
+      s.ownBody->SetTransform(B(wp.pose.position), wp.pose.rotation * mathf::kDeg2Rad);
+      s.pose = wp.pose;
+    }
+    KeepChain(s, t);
   }
   const int layer = s.collider->object().layer();
   if (layer != s.layer) {
