@@ -69,6 +69,8 @@ void PhysicsState::Forget(Collider2D& c) {
 void PhysicsState::AddCollider(Collider2D& c) {
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &c;
+  slot->object = &c.object();
+  slot->transform = &c.transform();
   c.slot_ = slot.get();
   auto at = std::partition_point(colliders_.begin(), colliders_.end(), BySerial(c.serial()));
   ColliderSlot& s = **colliders_.insert(at, std::move(slot));

@@ -11,7 +11,9 @@
 
 namespace eng {
 class Collider2D;
+class Object;
 class Rigidbody2D;
+class Transform;
 }  // namespace eng
 
 namespace eng::physics_detail {
@@ -20,6 +22,8 @@ struct BodySlot;
 
 struct ColliderSlot {
   Collider2D* collider = nullptr;
+  const Object* object = nullptr;        // the collider's, for its life
+  const Transform* transform = nullptr;  // the object's
   BodySlot* host = nullptr;     // the body it rides on; null for a static collider
   b2Body* ownBody = nullptr;    // the static body of a collider without a Rigidbody2D
   b2Fixture* fixture = nullptr;

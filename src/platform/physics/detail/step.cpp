@@ -81,10 +81,22 @@ void PhysicsState::SyncBeforeStep() {
   for (Rigidbody2D* rb : goneBodies) Reconcile(*rb);
   for (auto& s : bodies_) PushBody(*s);
 
+  // Most static colliders, most steps, have nothing to do: the loop sees that without a call.
   std::vector<Collider2D*> goneColliders;
-  for (auto& s : colliders_) {
-    if (s->collider->IsDestroyed()) goneColliders.push_back(s->collider);
-    else SyncCollider(*s);
+  for (auto& sp : colliders_) {
+    ColliderSlot& s = *sp;
+    if (s.collider->IsDestroyed()) {
+      goneColliders.push_back(s.collider);
+      continue;
+    }
+    if (s.rehome || s.rebuild || (!s.fixture && !s.parked)) ReconcileFixture(s);
+    if (!s.fixture) continue;
+    if (!ChainUnchanged(s, *s.transform)) PlaceCollider(s);
+    const int layer = s.object->layer();
+    if (layer != s.layer) {
+      s.layer = layer;
+      s.fixture->Refilter();  // or Box2D keeps the pairs it already judged
+    }
   }
   for (Collider2D* c : goneColliders) Reconcile(*c);
   if (refilterAll) {
@@ -130,26 +142,17 @@ void PhysicsState::PushBody(BodySlot& s) {
   s.velocityBefore = rb.velocity_;
 }
 
-void PhysicsState::SyncCollider(ColliderSlot& s) {
-  if (s.rehome || s.rebuild || (!s.fixture && !s.parked)) ReconcileFixture(s);
-  if (!s.fixture) return;
-  const Transform& t = s.collider->transform();
-  if (!ChainUnchanged(s, t)) {
-    const WorldPlacement wp = PlacementOf(t);
-    if (wp.scale != s.scale) {
-      DestroyFixture(s);
-      BuildFixture(s);  // also moves the own body
-    } else if (!s.host && wp.pose != s.pose) {
-      s.ownBody->SetTransform(B(wp.pose.position), wp.pose.rotation * mathf::kDeg2Rad);
-      s.pose = wp.pose;
-    }
-    KeepChain(s, t);
+// Something up the collider's chain changed: its fixture follows the new placement.
+void PhysicsState::PlaceCollider(ColliderSlot& s) {
+  const WorldPlacement wp = PlacementOf(*s.transform);
+  if (wp.scale != s.scale) {
+    DestroyFixture(s);
+    BuildFixture(s);  // also moves the own body
+  } else if (!s.host && wp.pose != s.pose) {
+    s.ownBody->SetTransform(B(wp.pose.position), wp.pose.rotation * mathf::kDeg2Rad);
+    s.pose = wp.pose;
   }
-  const int layer = s.collider->object().layer();
-  if (layer != s.layer) {
-    s.layer = layer;
-    s.fixture->Refilter();  // or Box2D keeps the pairs it already judged
-  }
+  KeepChain(s, *s.transform);
 }
 
 void PhysicsState::PullAfterStep() {
