@@ -39,7 +39,8 @@ void Object::SetTag(std::string t) {
 }
 
 void Object::ForgetLookups() const {
-  lookups_.clear();
+  lookupsUsed_ = 0;
+  moreLookups_.clear();
   NoteStructureChange();
   world_.NoteLookupChange();
 }

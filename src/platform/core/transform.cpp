@@ -67,9 +67,14 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-  Vec3 wp = position();
-  float wr = rotation();
-  Vec3 ws = lossyScale();
+  // The world placement before the move, needed only to keep it.
+  Vec3 wp, ws;
+  float wr = 0;
+  if (keepWorld) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
   DetachFromParent();
   parent_ = parent;
   ++version_;

@@ -24,6 +24,7 @@ World::~World() {
   fixedUpdates_.clear();
   lateUpdates_.clear();
   tagged_.clear();
+  lastTag_ = tagged_.end();
   for (auto& o : objects_) o->MarkDestroyed();
   objects_.clear();
 }
@@ -97,7 +98,7 @@ Object* World::Instantiate(std::string_view templatePath, Vec3 position, float r
   }
   return Build([&]() -> Object* {
     Object& root = (*b)(*this);
-    root.SetName(root.name() + std::string(kCloneSuffix));
+    root.name_.append(kCloneSuffix);
     if (parent) root.transform().SetParent(&parent->transform(), false);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
@@ -226,10 +227,15 @@ void World::OnTagChanged(Object& o, const std::string& old) {
     }
   }
   if (o.tag_ == kUntagged) return;
-  auto& list = tagged_[o.tag_];
+  auto& list = TagList(o.tag_);
   auto at = list.empty() || list.back()->serial_ < o.serial_ ? list.end()
                                                              : std::lower_bound(list.begin(), list.end(), &o, bySerial);
   if (at == list.end() || *at != &o) list.insert(at, &o);
+}
+
+std::vector<Object*>& World::TagList(const std::string& tag) {
+  if (lastTag_ == tagged_.end() || lastTag_->first != tag) lastTag_ = tagged_.try_emplace(tag).first;
+  return lastTag_->second;
 }
 
 Object* World::FindWithTag(std::string_view tag) const {
