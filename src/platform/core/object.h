@@ -14,6 +14,7 @@
 
 #include "platform/core/check.h"
 #include "platform/core/component.h"
+#include "platform/core/pool.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 
@@ -61,7 +62,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   template <class T, class... A>
   T& AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_shared<T>(std::forward<A>(args)...);
+    auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<A>(args)...);
     T& r = *c;
     Attach(std::move(c));
     return r;

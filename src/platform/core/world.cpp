@@ -32,7 +32,7 @@ World::~World() {
 // ---- objects ---------------------------------------------------------------------------------
 
 Object& World::CreateObject(std::string name, Object* parent) {
-  auto o = std::make_shared<Object>(*this, std::move(name));
+  auto o = std::allocate_shared<Object>(PoolAllocator<Object>{}, *this, std::move(name));
   Object& r = *o;
   objects_.push_back(std::move(o));
   Register(r);
