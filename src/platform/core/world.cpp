@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
+#include <type_traits>
 
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -131,10 +133,49 @@ void World::DontDestroyOnLoad(Object& o) {
   root->survivesSceneLoad_ = true;
 }
 
-void World::ForgetRemovedComponents() {
+namespace {
+// Takes gone out of list, keeping the order of the rest. Both are sorted by key (list is in
+// creation order, gone has no repeats), so gone is found by address from the first one's place
+// on, and once all are found the rest of list is moved without being read: the moves are those
+// of a std::erase_if. An entry of gone that list does not hold leaves the ones after it in list;
+// erase_if(isGone) then takes those.
+template <class E, class T, class Key, class IsGone>
+void EraseSorted(std::vector<E>& list, const std::vector<T*>& gone, Key key, IsGone isGone) {
+  if (gone.empty()) return;
+  auto raw = [](const E& e) -> const T* {
+    if constexpr (std::is_pointer_v<E>) return e;
+    else return e.get();
+  };
+  auto out = std::lower_bound(list.begin(), list.end(), key(gone.front()),
+                              [&](const E& e, auto k) { return key(raw(e)) < k; });
+  std::size_t found = 0;
+  auto it = out;
+  for (; it != list.end() && found < gone.size(); ++it) {
+    if (raw(*it) == gone[found]) {
+      ++found;
+    } else {
+      if (out != it) *out = std::move(*it);
+      ++out;
+    }
+  }
+  out = out == it ? list.end() : std::move(it, list.end(), out);
+  list.erase(out, list.end());
+  if (found < gone.size()) std::erase_if(list, isGone);
+}
+}  // namespace
+
+void World::ForgetRemovedComponents(std::vector<Component*>& gone) {
+  // components_ holds every component until it is removed here; starts_ every one that has not
+  // started (the start pass takes the started ones out at its end). The per-frame lists are
+  // short, and which of gone they hold is not known, so they are filtered.
+  auto order = [](const Component* c) { return c->order_; };
   auto removing = [](const Component* c) { return c->removing_; };
-  std::erase_if(components_, removing);
-  std::erase_if(starts_, removing);
+  std::sort(gone.begin(), gone.end(), [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  EraseSorted(components_, gone, order, removing);
+  std::vector<Component*> notStarted;
+  for (Component* c : gone)
+    if (!c->started_) notStarted.push_back(c);
+  EraseSorted(starts_, notStarted, order, removing);
   std::erase_if(updates_, removing);
   std::erase_if(fixedUpdates_, removing);
   std::erase_if(lateUpdates_, removing);
@@ -147,6 +188,7 @@ void World::FlushDestroyed() {
     auto comps = std::move(componentRemovals_);
     componentRemovals_.clear();
     std::vector<std::shared_ptr<Component>> removed;  // alive until the lists forget them
+    std::vector<Component*> gone;
     for (auto& w : comps) {
       auto c = w.lock();
       if (!c || !c->object_) continue;
@@ -154,11 +196,12 @@ void World::FlushDestroyed() {
       if (c->awoken_ && !c->destroyedNotified_) { c->destroyedNotified_ = true; c->OnDestroy(); }
       c->removing_ = true;
       removed.push_back(c);
+      gone.push_back(c.get());
       auto& list = c->object_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
       c->object_->ForgetLookups();
     }
-    if (!removed.empty()) ForgetRemovedComponents();
+    if (!gone.empty()) ForgetRemovedComponents(gone);
     removed.clear();
     auto objs = std::move(removals_);
     removals_.clear();
@@ -184,15 +227,39 @@ void World::FlushDestroyed() {
     if (dead.empty()) continue;
     // Free only this round's objects: one destroyed by a notification above is marked but not
     // yet notified; it is in removals_ and gets its own round.
+    // dead may list an object twice (destroyed itself and below a destroyed one); freed has each
+    // once, in creation order, for taking them out of the lists.
+    std::vector<Object*> freed;
+    gone.clear();
     for (Object* o : dead) {
+      if (o->freeing_) continue;
       o->freeing_ = true;
-      if (o->tag_ != kUntagged)
-        if (auto it = tagged_.find(o->tag_); it != tagged_.end()) std::erase(it->second, o);
-      for (auto& c : o->components_) c->removing_ = true;
+      freed.push_back(o);
+      for (auto& c : o->components_) {
+        c->removing_ = true;
+        gone.push_back(c.get());
+      }
     }
-    ForgetRemovedComponents();
+    auto serial = [](const Object* o) { return o->serial_; };
+    auto freeing = [](const auto& o) { return o->freeing_; };
+    std::sort(freed.begin(), freed.end(), [](const Object* a, const Object* b) { return a->serial_ < b->serial_; });
+    // The tag index, one list at a time (its objects are in creation order too).
+    std::vector<Object*> tagged, sameTag;
+    for (Object* o : freed)
+      if (o->tag_ != kUntagged) tagged.push_back(o);
+    while (!tagged.empty()) {
+      const std::string tag = tagged.front()->tag_;
+      sameTag.clear();
+      std::erase_if(tagged, [&](Object* o) {
+        if (o->tag_ != tag) return false;
+        sameTag.push_back(o);
+        return true;
+      });
+      if (auto it = tagged_.find(tag); it != tagged_.end()) EraseSorted(it->second, sameTag, serial, freeing);
+    }
+    ForgetRemovedComponents(gone);
     for (Object* o : dead) o->transform().DetachFromParent();
-    std::erase_if(objects_, [](auto& o) { return o->freeing_; });
+    EraseSorted(objects_, freed, serial, freeing);
   }
 }
 

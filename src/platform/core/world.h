@@ -171,8 +171,9 @@ class World {
   /// Something happened that may let a component that has not started start (it was attached,
   /// awoken, enabled, or its object activated): the next start pass looks at the waiting ones.
   void NoteMayStart() { startsPending_ = true; }
-  /// Drops the components marked removing_ from components_ and every phase list.
-  void ForgetRemovedComponents();
+  /// Drops gone (the components marked removing_, each once) from components_ and every phase
+  /// list; gone is sorted here.
+  void ForgetRemovedComponents(std::vector<Component*>& gone);
   void SyncClock();
 
   Time time_;

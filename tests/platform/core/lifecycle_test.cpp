@@ -167,6 +167,42 @@ TEST_F(Lifecycle, DestroyReadsAsGoneAtOnceAndIsRemovedAtEndOfFrame) {
   EXPECT_TRUE(base == pref);
 }
 
+// Many objects and components destroyed in one frame, some listed twice (a child destroyed with
+// its parent), some holding a disabled component that never started: the survivors keep their
+// creation order in the tag index and in every per-frame pass, and nothing freed is visited.
+TEST_F(Lifecycle, DestroyingManyInOneFrameKeepsTheRestInOrder) {
+  std::vector<Object*> balls;
+  for (int i = 0; i < 8; ++i) {
+    Object& o = world.CreateObject("o" + std::to_string(i));
+    o.SetTag("Ball");
+    o.AddComponent<Probe>("p" + std::to_string(i));
+    o.AddComponent<Probe>("q" + std::to_string(i)).SetEnabled(false);  // never starts
+    balls.push_back(&o);
+  }
+  Object& child = world.CreateObject("k", balls[5]);
+  child.SetTag("Ball");
+  child.AddComponent<Probe>("k");
+  world.Tick(0.02f);
+  world.Destroy(*balls[1]);
+  world.Destroy(child);
+  world.Destroy(*balls[5]);
+  world.Destroy(*balls[3]->GetComponent<Probe>());  // p3 alone
+  world.Destroy(*balls[6]);
+  const std::size_t before = world.ObjectCount();
+  world.Tick(0.02f);
+  EXPECT_EQ(world.ObjectCount(), before - 4);
+  std::vector<std::string> tagged;
+  for (Object* o : world.FindGameObjectsWithTag("Ball")) tagged.push_back(o->name());
+  EXPECT_EQ(tagged, (std::vector<std::string>{"o0", "o2", "o3", "o4", "o7"}));
+  // The disabled ones start when enabled, in creation order, after the ones still running.
+  for (Object* o : world.FindGameObjectsWithTag("Ball"))
+    for (Probe* p : o->GetComponents<Probe>()) p->SetEnabled(true);
+  EXPECT_EQ(FrameLog(world, {"Fixed", "Late", "OnEnable"}),
+            (std::vector<std::string>{"q0.Start", "q2.Start", "q3.Start", "q4.Start", "q7.Start", "p0.Update",
+                                      "q0.Update", "p2.Update", "q2.Update", "q3.Update", "p4.Update", "q4.Update",
+                                      "p7.Update", "q7.Update"}));
+}
+
 // An object destroyed from another's OnDestroy is notified like any other before it is freed,
 // also when that goes on for several rounds (a chain a -> b -> c) and when the next one is
 // destroyed from OnDisable; an object whose destroyer ran in the same round is freed too.
