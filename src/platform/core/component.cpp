@@ -22,6 +22,7 @@ void Component::SetEnabled(bool on) {
   if (object_) {
     world().NoteLookupChange();
     if (on) world().NoteMayStart();
+    if (on && parked_) world().Unpark(*this);
   }
   if (!awoken_ || !object_->activeInHierarchy()) return;
   if (on && !onEnableCalled_) { onEnableCalled_ = true; OnEnable(); }

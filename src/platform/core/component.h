@@ -84,6 +84,7 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool parked_ = false;  // found disabled by a start pass: out of the world's start list until enabled
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyedNotified_ = false;  // OnDestroy ran

@@ -166,7 +166,7 @@ void EraseSorted(std::vector<E>& list, const std::vector<T*>& gone, Key key, IsG
 
 void World::ForgetRemovedComponents(std::vector<Component*>& gone) {
   // components_ holds every component until it is removed here; starts_ every one that has not
-  // started (the start pass takes the started ones out at its end). The per-frame lists are
+  // started and is not parked (the start pass takes the others out at its end). The per-frame lists are
   // short, and which of gone they hold is not known, so they are filtered.
   auto order = [](const Component* c) { return c->order_; };
   auto removing = [](const Component* c) { return c->removing_; };
@@ -174,7 +174,7 @@ void World::ForgetRemovedComponents(std::vector<Component*>& gone) {
   EraseSorted(components_, gone, order, removing);
   std::vector<Component*> notStarted;
   for (Component* c : gone)
-    if (!c->started_) notStarted.push_back(c);
+    if (!c->started_ && !c->parked_) notStarted.push_back(c);
   EraseSorted(starts_, notStarted, order, removing);
   std::erase_if(updates_, removing);
   std::erase_if(fixedUpdates_, removing);
@@ -458,26 +458,70 @@ void World::RunPhase(std::vector<Component*>& list) {
   if (prune) std::erase_if(list, [](Component* c) { return (c->notOverridden_ & bit) != 0; });
 }
 
+void World::Unpark(Component& c) {
+  c.parked_ = false;
+  if (inStartPass_) {
+    unparked_.push_back(&c);
+    return;
+  }
+  auto at = std::lower_bound(starts_.begin(), starts_.end(), &c,
+                             [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  if (at == starts_.end() || *at != &c) starts_.insert(at, &c);
+}
+
 void World::StartComponents() {
-  // Every component that is active and enabled and has not started yet. Those created by a
-  // Start wait for the next frame. The pass is skipped while nothing has happened that could
-  // let a waiting component start (see NoteMayStart).
+  // Every component that is active and enabled and has not started yet, in creation order.
+  // Those created by a Start wait for the next frame. The pass is skipped while nothing has
+  // happened that could let a waiting component start (see NoteMayStart).
+  // A disabled one is parked: it leaves starts_ until it is enabled (Unpark), so the many
+  // components made disabled (the field cells' boxes) are not read by every pass. One enabled
+  // during this pass is visited at its creation place, if the pass has not got there yet, just
+  // as it would be had it stayed in the list.
   if (!startsPending_) return;
   startsPending_ = false;
+  inStartPass_ = true;
   const std::size_t starts = starts_.size();
-  bool anyStarted = false;
-  for (std::size_t i = 0; i < starts; ++i) {
-    Component* c = starts_[i];
-    if (!c->started_ && c->awoken_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) {
-      c->started_ = anyStarted = true;
+  const std::uint64_t createdDuringPass = nextComponentOrder_;
+  std::uint64_t reached = 0;  // creation order of the last one visited
+  bool changed = false;
+  auto visit = [&](Component* c) {
+    reached = c->order_;
+    if (c->started_ || c->parked_ || c->destroyed_) return;
+    if (!c->enabled_) {
+      c->parked_ = changed = true;
+      return;
+    }
+    if (c->awoken_ && c->object_->activeInHierarchy_) {
+      c->started_ = changed = true;
       // From now on in the per-frame lists, in creation order; this frame's Update included.
       InsertInOrder(updates_, c);
       InsertInOrder(fixedUpdates_, c);
       InsertInOrder(lateUpdates_, c);
       c->Start();
     }
+  };
+  auto visitUnparkedBefore = [&](std::uint64_t limit) {
+    for (;;) {
+      Component* next = nullptr;
+      for (Component* u : unparked_)
+        if (u->order_ > reached && u->order_ < limit && (!next || u->order_ < next->order_)) next = u;
+      if (!next) return;
+      visit(next);
+    }
+  };
+  for (std::size_t i = 0; i < starts; ++i) {
+    Component* c = starts_[i];
+    if (!unparked_.empty()) visitUnparkedBefore(c->order_);
+    visit(c);
   }
-  if (anyStarted) std::erase_if(starts_, [](Component* c) { return c->started_; });
+  if (!unparked_.empty()) visitUnparkedBefore(createdDuringPass);
+  inStartPass_ = false;
+  if (changed) std::erase_if(starts_, [](Component* c) { return c->started_ || c->parked_; });
+  // Enabled during the pass and not started by it (passed already, or not able to): waiting.
+  auto unparked = std::move(unparked_);
+  unparked_.clear();
+  for (Component* c : unparked)
+    if (!c->started_ && !c->parked_) Unpark(*c);
 }
 
 void World::RunUpdates() {

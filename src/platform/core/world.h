@@ -168,6 +168,8 @@ class World {
   /// Runs Start on the components that may start now and puts them into the per-frame lists.
   void StartComponents();
   static void InsertInOrder(std::vector<Component*>& list, Component* c);
+  /// A component parked by a start pass was enabled: it waits to start again.
+  void Unpark(Component& c);
   /// Something happened that may let a component that has not started start (it was attached,
   /// awoken, enabled, or its object activated): the next start pass looks at the waiting ones.
   void NoteMayStart() { startsPending_ = true; }
@@ -187,6 +189,8 @@ class World {
   std::vector<Component*> starts_, updates_, fixedUpdates_, lateUpdates_;
   std::uint64_t nextComponentOrder_ = 1;
   bool startsPending_ = false;
+  bool inStartPass_ = false;
+  std::vector<Component*> unparked_;  // enabled during the start pass running now
   std::vector<std::vector<Component*>> batches_, spareBatches_;
   // Objects by tag (all but "Untagged", which is found by a scan), in creation order; an
   // object leaves its list when it is freed.

@@ -367,6 +367,44 @@ TEST_F(Lifecycle, LateStartersTakeTheirCreationPlaceInEveryPhase) {
   EXPECT_EQ(wframe(), (Log{"s1.Start", "s2.Start", "s1.Update", "s2.Update"}));
   // "down" was created before s1 but activated by it (and "up" by s2) after their turns.
   EXPECT_EQ(wframe(), (Log{"up.Start", "down.Start", "up.Update", "down.Update", "s1.Update", "s2.Update"}));
+
+  // The same for components enabled by a Start, also ones that waited disabled through earlier
+  // passes, and one disabled again before the pass reaches it.
+  struct Enabler : eng::Component {
+    std::vector<eng::Ref<Probe>> on, off;
+    void Start() override {
+      g_log.push_back("en.Start");
+      for (auto& p : on) p->SetEnabled(true);
+      for (auto& p : off) p->SetEnabled(false);
+    }
+  };
+  World v;
+  auto disabledProbe = [&](const char* id) -> Probe& {
+    auto& p = v.CreateObject(id).AddComponent<Probe>(id);
+    p.SetEnabled(false);
+    return p;
+  };
+  Probe& before = disabledProbe("before");
+  auto& enabler = v.CreateObject("enabler").AddComponent<Enabler>();
+  enabler.SetEnabled(false);
+  Probe& after = disabledProbe("after");
+  Probe& again = disabledProbe("again");
+  Probe& onAndOff = disabledProbe("onoff");
+  Probe& last = disabledProbe("last");
+  enabler.on = {after.ref<Probe>(), before.ref<Probe>(), onAndOff.ref<Probe>()};
+  enabler.off = {onAndOff.ref<Probe>()};
+  for (int i = 0; i < 3; ++i) v.Tick(0.02f);
+  again.SetEnabled(true);
+  again.SetEnabled(false);
+  enabler.SetEnabled(true);
+  auto vframe = [&] { return FrameLog(v, {"Enable", "Disable", "Fixed", "Late"}); };
+  EXPECT_EQ(vframe(), (Log{"en.Start", "after.Start", "after.Update"}));
+  EXPECT_EQ(vframe(), (Log{"before.Start", "before.Update", "after.Update"}));
+  last.SetEnabled(true);
+  again.SetEnabled(true);
+  onAndOff.SetEnabled(true);
+  EXPECT_EQ(vframe(), (Log{"again.Start", "onoff.Start", "last.Start", "before.Update", "after.Update",
+                           "again.Update", "onoff.Update", "last.Update"}));
 }
 
 // Look-ups are remembered per type; every change to the components shows in the next answer.
