@@ -17,7 +17,8 @@ class RenderBackend {
   /// Draws the commands in order.
   virtual void Submit(const DrawList& list) = 0;
   virtual void EndFrame() = 0;
-  /// The metrics of the fonts this backend draws with; null means approximate metrics.
+  /// The metrics of the fonts this backend draws with; null means approximate metrics. The
+  /// answer stays the same for the backend's life (texts keep it).
   virtual FontMetrics* fontMetrics() { return nullptr; }
   /// False for a backend that throws every frame away: the render system then only lays out
   /// the canvases (what game code can see of a frame) and builds no draw list.

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -14,8 +15,18 @@
 
 namespace eng {
 
+namespace {
+std::atomic<std::uint64_t> systemGeneration{1};
+}
+
 RenderSystem::RenderSystem(World& world, std::shared_ptr<RenderBackend> backend)
-    : world_(world), backend_(std::move(backend)) {}
+    : world_(world), backend_(std::move(backend)) {
+  systemGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+RenderSystem::~RenderSystem() { systemGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t RenderSystem::generation() { return systemGeneration.load(std::memory_order_relaxed); }
 
 RenderSystem& RenderSystem::Install(World& world, std::shared_ptr<RenderBackend> backend) {
   auto sp = std::make_shared<RenderSystem>(world, std::move(backend));

@@ -22,6 +22,9 @@ enum class RenderMode;
 class RenderSystem {
  public:
   RenderSystem(World& world, std::shared_ptr<RenderBackend> backend);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
   /// Attaches a render system to the world (a service) and draws in its draw phase.
   static RenderSystem& Install(World& world, std::shared_ptr<RenderBackend> backend);
 
@@ -49,6 +52,9 @@ class RenderSystem {
   void RemoveOverlay(int id);
 
   FontMetrics* fontMetrics() const;
+  /// Moves whenever a render system is made or freed (any world's), so what was read from a
+  /// world's render system, such as its font metrics, can be kept until it moves.
+  static std::uint64_t generation();
   RenderBackend& backend() const { return *backend_; }
   /// Clear colour when the scene has no camera.
   Color fallbackClearColor = Color::Black();

@@ -13,8 +13,14 @@ namespace eng {
 
 FontMetrics& Text::Metrics() {
   static ApproximateFontMetrics approx;
-  if (auto* rs = world().Service<RenderSystem>(); rs && rs->fontMetrics()) return *rs->fontMetrics();
-  return approx;
+  // A render system's backend, and so its metrics, stay as they were made; only a render
+  // system made or freed can change the answer.
+  if (const std::uint64_t g = RenderSystem::generation(); metricsGeneration_ != g) {
+    auto* rs = world().Service<RenderSystem>();
+    metrics_ = rs && rs->fontMetrics() ? rs->fontMetrics() : &approx;
+    metricsGeneration_ = g;
+  }
+  return *metrics_;
 }
 
 TextLayoutSettings Text::Settings(Vec2 box) const {

@@ -2,6 +2,7 @@
 // A text on a canvas: font style (the file is chosen per string, see fonts.h), size in canvas
 // units, colour, alignment in its rectangle, line breaks, best fit, and an Outline component on
 // the same object for an outline.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,8 @@ class Text : public Graphic {
   Key preferredKey_{};
   bool hasPreferredKey_ = false;
   std::optional<float> preferredWidth_, preferredHeight_;
+  FontMetrics* metrics_ = nullptr;
+  std::uint64_t metricsGeneration_ = 0;  // RenderSystem::generation() when metrics_ was read
 };
 
 }  // namespace eng

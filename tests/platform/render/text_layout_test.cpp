@@ -168,4 +168,22 @@ TEST_F(TextWidget, PreferredSizeFollowsEveryChangeOfTheText) {
   }
 }
 
+// A text measures with the metrics of its world's render system at the time: a system installed
+// later (or replaced) is followed, not the one the text first asked.
+TEST_F(TextWidget, MeasuresWithTheRenderSystemInstalledNow) {
+  struct FixedBackend : eng::RecordingRenderBackend {
+    FixedMetrics fixed;
+    eng::FontMetrics* fontMetrics() override { return &fixed; }
+  };
+  auto& canvas = eng::ui::MakeCanvas(world, "C");
+  auto& t = eng::ui::MakeText(canvas.object(), "T", "Great shot", 20, eng::Color::White(), {300, 60});
+  const float approximate = t.preferredWidth();
+  eng::RenderSystem::Install(world, std::make_shared<FixedBackend>());
+  EXPECT_EQ(t.preferredWidth(), 10 * 20.f);  // ten characters, each as wide as the size
+  EXPECT_EQ(t.Layout().width, 10 * 20.f);
+  eng::RenderSystem::Install(world, std::make_shared<eng::RecordingRenderBackend>());
+  EXPECT_EQ(t.preferredWidth(), approximate);
+  EXPECT_NE(approximate, 10 * 20.f);
+}
+
 }  // namespace
