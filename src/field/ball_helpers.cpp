@@ -25,8 +25,10 @@ Ball* BallOf(const eng::Collider2D* c) {
 }
 
 std::vector<Ball*> BallsInCircle(eng::World& w, eng::Vec2 centre, float radius, eng::LayerMask mask) {
+  static std::vector<eng::Collider2D*> colliders;  // kept between calls; BallOf runs no game code
+  eng::Physics2D::OverlapCircleAll(w, centre, radius, mask, colliders);
   std::vector<Ball*> out;
-  for (auto* c : eng::Physics2D::OverlapCircleAll(w, centre, radius, mask))
+  for (auto* c : colliders)
     if (Ball* b = BallOf(c); b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
   return out;
 }

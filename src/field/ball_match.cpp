@@ -114,8 +114,9 @@ void Ball::ConnectNearBallsAt(eng::Vec2 at) {
   // are instead of being dropped and made again.
   std::array<Ball*, kMaxNear> found{};
   std::size_t n = 0;
-  const auto colliders = eng::Physics2D::OverlapCircleAll(world(), at, kNeighbourReach,
-                                                          eng::Layers::Mask(eng::layers::kBall));
+  // One list for every pass's queries: nothing below runs game code or asks another query.
+  static std::vector<eng::Collider2D*> colliders;
+  eng::Physics2D::OverlapCircleAll(world(), at, kNeighbourReach, eng::Layers::Mask(eng::layers::kBall), colliders);
   const eng::Object* previous = nullptr;  // a bubble's colliders mostly come one after the other
   for (const eng::Collider2D* c : colliders) {
     if (!c || &c->object() == previous) continue;  // the same object: the same bubble, already seen

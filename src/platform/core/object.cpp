@@ -10,10 +10,7 @@ Object::Object(World& world, std::string name) : world_(world), name_(std::move(
 
 Object::~Object() {
   // Children are freed by the world; make sure none keeps a pointer to this transform.
-  for (Transform* c : transform_.children_) {
-    c->parent_ = nullptr;
-    ++c->version_;
-  }
+  for (Transform* c : transform_.children_) c->parent_ = nullptr;
   if (!transform_.children_.empty()) NoteStructureChange();
   transform_.DetachFromParent();
 }
@@ -39,8 +36,7 @@ void Object::SetTag(std::string t) {
 }
 
 void Object::ForgetLookups() const {
-  lookupsUsed_ = 0;
-  moreLookups_.clear();
+  lookups_.clear();
   NoteStructureChange();
   world_.NoteLookupChange();
 }

@@ -30,9 +30,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 Vec3 Transform::position() const { return TransformPoint({0, 0, 0}); }
 
 void Transform::SetPosition(Vec3 world) {
-  const Vec3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Note(local != localPosition_);
-  localPosition_ = local;
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
 float Transform::rotation() const {
@@ -42,9 +40,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  const float local = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
-  Note(local != localRotation_);
-  localRotation_ = local;
+  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -60,24 +56,17 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
-  ++version_;
   Object::NoteStructureChange();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-  // The world placement before the move, needed only to keep it.
-  Vec3 wp, ws;
-  float wr = 0;
-  if (keepWorld) {
-    wp = position();
-    wr = rotation();
-    ws = lossyScale();
-  }
+  Vec3 wp = position();
+  float wr = rotation();
+  Vec3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
-  ++version_;
   if (parent_) parent_->children_.push_back(this);
   Object::NoteStructureChange();
   if (keepWorld) {

@@ -6,6 +6,10 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(World& w, Vec2 center, floa
   return PhysicsWorld::Install(w).OverlapCircleAll(center, radius, mask);
 }
 
+void Physics2D::OverlapCircleAll(World& w, Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) {
+  PhysicsWorld::Install(w).OverlapCircleAll(center, radius, mask, out);
+}
+
 Collider2D* Physics2D::OverlapCircle(World& w, Vec2 center, float radius, LayerMask mask) {
   return PhysicsWorld::Install(w).OverlapCircle(center, radius, mask);
 }

@@ -15,6 +15,7 @@ class Physics2D {
 
   static std::vector<Collider2D*> OverlapCircleAll(World& w, Vec2 center, float radius,
                                                    LayerMask mask = kDefaultRaycastLayers);
+  static void OverlapCircleAll(World& w, Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out);
   static Collider2D* OverlapCircle(World& w, Vec2 center, float radius, LayerMask mask = kDefaultRaycastLayers);
   static std::vector<RaycastHit2D> RaycastAll(World& w, Vec2 origin, Vec2 direction,
                                               float distance = kInfiniteDistance,

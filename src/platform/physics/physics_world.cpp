@@ -50,6 +50,10 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
   return state_->OverlapCircle(center, radius, mask);
 }
 
+void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const {
+  state_->OverlapCircle(center, radius, mask, out);
+}
+
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
   auto all = state_->OverlapCircle(center, radius, mask);
   return all.empty() ? nullptr : all.front();

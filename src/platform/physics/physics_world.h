@@ -68,6 +68,8 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   /// Colliders whose shape overlaps the circle (touching counts), in collider creation order.
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                             LayerMask mask = kDefaultRaycastLayers) const;
+  /// The same into out (cleared first): a caller asking many queries keeps one list.
+  void OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const;
   /// The first of OverlapCircleAll, or null.
   Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask = kDefaultRaycastLayers) const;
   /// Hits along a ray, nearest first (ties in collider creation order). A collider holding the

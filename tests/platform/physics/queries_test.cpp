@@ -14,7 +14,10 @@ using eng::LayerMask;
 using eng::Layers;
 using eng::Vec2;
 
-class Queries : public PhysicsScene {};
+class Queries : public PhysicsScene {
+ protected:
+  void AskRunsOfOverlapQueries(bool far);
+};
 
 struct MaskCase {
   const char* name;
@@ -212,8 +215,9 @@ TEST_F(Queries, SingleCastsGiveTheFirstHitOfTheFullCast) {
 // After a change the world answers area queries from Box2D's tree; a long run of them at one
 // state switches to a grid of the shapes' boxes. Both must give the same colliders in the same
 // order: here the same query is asked right after a change and again once the run has
-// switched, over a seeded scene of bubbles, boxes, a long wall and a moving body.
-TEST_F(Queries, LongRunsOfOverlapQueriesGiveTheSameAnswers) {
+// switched, over a seeded scene of bubbles, boxes, a long wall and a moving body. With a
+// collider far off (far) the grid's cells must be made wider to cover the scene.
+void Queries::AskRunsOfOverlapQueries(bool far) {
   std::mt19937 rng(23);
   std::uniform_real_distribution<float> pos(-8, 8), size(0.05f, 1.4f), reach(0, 1.5f);
   for (int i = 0; i < 150; ++i) {
@@ -222,14 +226,16 @@ TEST_F(Queries, LongRunsOfOverlapQueriesGiveTheSameAnswers) {
     else AddBox(Place("b" + std::to_string(i), at, i % 5), {size(rng), size(rng)});
   }
   AddBox(Place("wall", {0, -9}), {200, 0.5f});
+  AddBox(Place("post", {7.5f, 0}), {0.3f, 3});  // taller than a cell
+  if (far) AddCircle(Place("far", {4000, -3000}), 0.5f);
   eng::Object& mover = Place("mover", {0, 0});
   AddCircle(mover, 0.4f);
   AddBody(mover).SetVelocity({3, 1});
   Step();
   int nonEmpty = 0;
   for (int i = 0; i < 60; ++i) {
-    const Vec2 c{pos(rng), i % 10 == 0 ? -9.f : pos(rng)};
-    const float r = i % 13 == 0 ? 0.f : reach(rng);
+    const Vec2 c = i == 59 && far ? Vec2{4000.2f, -3000} : Vec2{pos(rng), i % 10 == 0 ? -9.f : pos(rng)};
+    const float r = i % 13 == 0 ? 0.f : i % 17 == 0 ? 40.f : reach(rng);
     const auto first = Names(physics.OverlapCircleAll(c, r));  // right after a step: the tree
     for (int k = 0; k < 100; ++k) physics.OverlapCircleAll({pos(rng), pos(rng)}, reach(rng));
     EXPECT_EQ(Names(physics.OverlapCircleAll(c, r)), first) << "query " << i;
@@ -238,6 +244,9 @@ TEST_F(Queries, LongRunsOfOverlapQueriesGiveTheSameAnswers) {
   }
   EXPECT_GT(nonEmpty, 30);
 }
+
+TEST_F(Queries, LongRunsOfOverlapQueriesGiveTheSameAnswers) { AskRunsOfOverlapQueries(false); }
+TEST_F(Queries, LongRunsOfOverlapQueriesOverAWideSceneGiveTheSameAnswers) { AskRunsOfOverlapQueries(true); }
 
 // The collision matrix: a falling ball on an ignored layer passes through the floor; layers
 // that collide again make it land.

@@ -51,6 +51,8 @@ class PhysicsState {
 
   // Queries (queries.cpp).
   std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, LayerMask mask) const;
+  /// The same colliders into out (cleared first), so that a caller asking many can keep one list.
+  void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const;
   std::vector<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
   /// The first hit of Raycast's list that `stops` takes (first_hit.cpp).
   RaycastHit2D RaycastFirst(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
@@ -80,17 +82,22 @@ class PhysicsState {
   // Step.
   void SyncBeforeStep();
   void PushBody(BodySlot& s);
-  void PlaceCollider(ColliderSlot& s);
+  void SyncCollider(ColliderSlot& s);
   void PullAfterStep();
 
   // Queries.
   /// Colliders whose padded boxes overlap the square of half-size half around center, in
   /// collider creation order.
   void AreaCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const;
+  /// The same, asked of Box2D's tree.
+  void TreeCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const;
   // The area grid (area_grid.cpp): true once a run of area queries at one state has gone on
   // long enough that the grid is built (or was already).
   bool AreaGridReady() const;
   void AreaGridCandidates(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const;
+  template <class Take> bool ForEachGridCandidate(Vec2 center, float half, Take&& take) const;
+  /// OverlapCircle answered from the grid (AreaGridReady must be true).
+  void AreaGridOverlap(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const;
   ColliderShape ShapeOf(const ColliderSlot& s) const;
   bool Accepts(const ColliderSlot& s, LayerMask mask) const;
 
@@ -107,12 +114,22 @@ class PhysicsState {
     std::uint64_t builtFor = ~std::uint64_t{0};    // changes_ it was built at
     std::uint64_t countedFor = ~std::uint64_t{0};  // changes_ the query count is for
     int queries = 0;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> cells;  // (cell, index in colliders_), sorted
-    std::vector<std::array<double, 4>> boxes;  // per collider: its padded box (low x, y, high x, y)
-    std::vector<std::uint32_t> wide;   // colliders too wide for the cells: candidates of every query
+    struct Entry {
+      double lo_x, lo_y, hi_x, hi_y;  // the collider's padded box
+      std::uint32_t index;            // in colliders_
+    };
+    // Each collider sits in the cell of its box's centre: cell (x, y) is column x - originX, row
+    // y - originY of a columns x rows array, and its colliders are entries[start[k]] ..
+    // entries[start[k + 1]] with k = row * columns + column, in collider creation order.
+    double cell = 1;
+    std::int64_t originX = 0, originY = 0;
+    std::int64_t columns = 0, rows = 0;
+    double reachX = 0, reachY = 0;  // the farthest any box reaches from its centre
+    std::vector<std::uint32_t> start;
+    std::vector<Entry> entries;
+    std::vector<Entry> wide;  // boxes too wide for the cells: looked at by every query
+    std::vector<ColliderShape> shapes;  // per collider: its shape at this state (what ShapeOf gives)
     std::vector<std::uint32_t> found;  // a query's indices
-    std::vector<std::uint32_t> seen;   // per collider: the mark of the last query that found it
-    std::uint32_t mark = 0;
   };
   mutable AreaGrid grid_;
   bool dispatching_ = false;

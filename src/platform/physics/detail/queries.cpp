@@ -85,6 +85,10 @@ void PhysicsState::AreaCandidatesOf(Vec2 center, float half, std::vector<const C
     AreaGridCandidates(center, half, out);
     return;
   }
+  TreeCandidatesOf(center, half, out);
+}
+
+void PhysicsState::TreeCandidatesOf(Vec2 center, float half, std::vector<const ColliderSlot*>& out) const {
   out.clear();
   AreaCandidates q{&b2.GetContactManager().m_broadPhase, &out};
   q.broadPhase->Query(&q, Box(center, half));
@@ -92,13 +96,22 @@ void PhysicsState::AreaCandidatesOf(Vec2 center, float half, std::vector<const C
 }
 
 std::vector<Collider2D*> PhysicsState::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
-  radius = std::max(radius, 0.f);
-  std::vector<const ColliderSlot*>& found = scratch_;  // no query runs game code meanwhile
-  AreaCandidatesOf(center, radius, found);
   std::vector<Collider2D*> out;
+  OverlapCircle(center, radius, mask, out);
+  return out;
+}
+
+void PhysicsState::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const {
+  radius = std::max(radius, 0.f);
+  if (AreaGridReady()) {
+    AreaGridOverlap(center, radius, mask, out);
+    return;
+  }
+  std::vector<const ColliderSlot*>& found = scratch_;  // no query runs game code meanwhile
+  TreeCandidatesOf(center, radius, found);
+  out.clear();
   for (const ColliderSlot* s : found)
     if (Accepts(*s, mask) && CircleOverlapsShape(center, radius, ShapeOf(*s))) out.push_back(s->collider);
-  return out;
 }
 
 std::vector<RaycastHit2D> PhysicsState::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
