@@ -55,7 +55,12 @@ bool Fits(const Bounds& b, double maxCellsAcross = kMaxCellsAcross) {
          (b.hi_y - b.lo_y) / kCell < maxCellsAcross;
 }
 
-std::int64_t CellOf(double v, double cell) { return std::int64_t(std::floor(v / cell)); }
+// floor(v / cell) without the library call; the values are far inside 2^53 (Fits).
+std::int64_t CellOf(double v, double cell) {
+  const double q = v / cell;
+  const auto i = std::int64_t(q);
+  return i - (double(i) > q);
+}
 
 Bounds PaddedQuery(Vec2 center, float half) {
   const Bounds q{double(center.x) - half, double(center.y) - half, double(center.x) + half, double(center.y) + half};
@@ -169,14 +174,14 @@ void PhysicsState::AreaGridCandidates(Vec2 center, float half, std::vector<const
 }
 
 // The grid's candidates are decided by the exact test against the shapes kept with the grid
-// (the state has not changed since, so they are what ShapeOf gives), and only the colliders
-// that pass are put in creation order.
+// (the state has not changed since, so they are what ShapeOf gives; both tests are pure, so the
+// cheaper one goes first), and only the colliders that pass are put in creation order.
 void PhysicsState::AreaGridOverlap(Vec2 center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const {
   std::vector<std::uint32_t>& found = grid_.found;
   found.clear();
   auto test = [&](std::uint32_t i) {
     const ColliderSlot& s = *colliders_[i];
-    if (Accepts(s, mask) && CircleOverlapsShape(center, radius, grid_.shapes[i])) found.push_back(i);
+    if (CircleOverlapsShape(center, radius, grid_.shapes[i]) && Accepts(s, mask)) found.push_back(i);
   };
   if (!ForEachGridCandidate(center, radius, test)) {
     for (std::uint32_t i = 0; i < colliders_.size(); ++i)

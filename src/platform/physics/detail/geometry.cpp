@@ -141,21 +141,9 @@ double DistanceToShape(Vec2 p, const ColliderShape& s) {
   return best;
 }
 
-bool CircleOverlapsShape(Vec2 center, float radius, const ColliderShape& s) {
-  // The exact test compares hypot distances with the radius. Squared distances settle nearly
-  // every case without the square roots; only a distance within a hair of the radius (far
-  // wider than either rounding) is left to the exact test, so every answer is the exact one.
-  if (!(radius >= 0)) return DistanceToShape(center, s) <= double(radius);
+// The circle's case is inline in the header; the box's follows the same scheme per edge.
+bool CircleOverlapsBox(Vec2 center, float radius, const ColliderShape& s) {
   const D2 q = ToD(center);
-  if (s.kind == ShapeKind::Circle) {
-    const D2 d = Sub(q, ToD(s.center));
-    const double reach = double(radius) + s.radius;
-    const double hair = 1e-9 * (1 + reach + std::fabs(d.x) + std::fabs(d.y));
-    const double d2 = Dot(d, d);
-    if (reach - hair > 0 && d2 < (reach - hair) * (reach - hair)) return true;
-    if (d2 > (reach + hair) * (reach + hair)) return false;
-    return DistanceToShape(center, s) <= double(radius);
-  }
   if (InsideBox(q, s)) return true;
   bool allFar = true;
   for (int i = 0; i < 4; ++i) {
