@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "app/run_loop.h"
 #include "app/world_setup.h"
 #include "config/services_startup.h"
+#include "content/generated_content.h"
 #include "content/templates_panels.h"
 #include "economy/date_text.h"
 #include "economy/stored_keys.h"
@@ -216,7 +219,22 @@ int main(int argc, char** argv) {
     so.renderer = options.renderer == "gl"         ? eng::RendererChoice::Accelerated
                   : options.renderer == "software" ? eng::RendererChoice::Software
                                                    : eng::RendererChoice::Auto;
+#ifndef __EMSCRIPTEN__
+    // The game reads keys and never takes typed text, yet SDL opens the X input method, which
+    // parses the locale's whole table of compose sequences (about 15 ms of the window's start).
+    // An empty table serves the game as well; a table the environment names is kept.
+    ::setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The generated pictures and sounds are read (or made) while SDL brings up the display,
+    // the window and the sound card; each takes a few milliseconds.
+    auto content = std::async(std::launch::async, [] {
+      cub::GeneratedPictures();
+      cub::GeneratedSounds();
+    });
     platform = eng::SdlPlatform::Create(so);
+    content.get();
+#else
+    platform = eng::SdlPlatform::Create(so);
+#endif
     if (!platform) return 1;
     cub::SetUpWorld(world, platform->renderBackend(), platform->audioBackend());
   }

@@ -10,7 +10,10 @@ Object::Object(World& world, std::string name) : world_(world), name_(std::move(
 
 Object::~Object() {
   // Children are freed by the world; make sure none keeps a pointer to this transform.
-  for (Transform* c : transform_.children_) c->parent_ = nullptr;
+  for (Transform* c : transform_.children_) {
+    c->parent_ = nullptr;
+    ++c->version_;
+  }
   if (!transform_.children_.empty()) NoteStructureChange();
   transform_.DetachFromParent();
 }
@@ -36,7 +39,8 @@ void Object::SetTag(std::string t) {
 }
 
 void Object::ForgetLookups() const {
-  lookups_.clear();
+  lookupsUsed_ = 0;
+  moreLookups_.clear();
   NoteStructureChange();
   world_.NoteLookupChange();
 }

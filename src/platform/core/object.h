@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, transform in a hierarchy, and components.
 // Objects are owned by their World; code holds them through Ref<Object> (or a plain pointer only
 // within one call).
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/core/check.h"
 #include "platform/core/component.h"
+#include "platform/core/pool.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 
@@ -60,7 +62,7 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   template <class T, class... A>
   T& AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_shared<T>(std::forward<A>(args)...);
+    auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<A>(args)...);
     T& r = *c;
     Attach(std::move(c));
     return r;
@@ -176,7 +178,9 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
   /// The remembered answer for T, looked up (first match, by dynamic_cast) when there is none.
   template <class T> Lookup& LookUp() const {
     const std::type_info* type = &typeid(T);
-    for (Lookup& l : lookups_)
+    for (std::size_t i = 0; i < lookupsUsed_; ++i)
+      if (lookups_[i].type == type) return lookups_[i];
+    for (Lookup& l : moreLookups_)
       if (l.type == type) return l;
     T* found = nullptr;
     for (auto& c : components_)
@@ -186,12 +190,16 @@ class Object : public Destroyable, public std::enable_shared_from_this<Object> {
           break;
         }
     // Reading the list while looking up never adds to it, so the reference stays valid until
-    // the components change. Room for a few types at once: a copy of a template is usually
-    // asked for two or three right after it is made.
-    if (lookups_.capacity() == 0) lookups_.reserve(4);
-    return lookups_.emplace_back(Lookup{type, found, Others::Unknown});
+    // the components change.
+    if (lookupsUsed_ < lookups_.size()) return lookups_[lookupsUsed_++] = Lookup{type, found, Others::Unknown};
+    return moreLookups_.emplace_back(Lookup{type, found, Others::Unknown});
   }
-  mutable std::vector<Lookup> lookups_;
+  // The remembered answers: the first few in the object itself (a copy of a template is asked
+  // for two or three types right after it is made, which then costs no allocation), the rest
+  // beside it.
+  mutable std::array<Lookup, 4> lookups_{};
+  mutable std::uint8_t lookupsUsed_ = 0;
+  mutable std::vector<Lookup> moreLookups_;
   static inline std::atomic<std::uint64_t> structureVersion_{1};
 };
 

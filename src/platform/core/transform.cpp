@@ -30,7 +30,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 Vec3 Transform::position() const { return TransformPoint({0, 0, 0}); }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const Vec3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Note(local != localPosition_);
+  localPosition_ = local;
 }
 
 float Transform::rotation() const {
@@ -40,7 +42,9 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
+  const float local = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
+  Note(local != localRotation_);
+  localRotation_ = local;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -56,17 +60,24 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  ++version_;
   Object::NoteStructureChange();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-  Vec3 wp = position();
-  float wr = rotation();
-  Vec3 ws = lossyScale();
+  // The world placement before the move, needed only to keep it.
+  Vec3 wp, ws;
+  float wr = 0;
+  if (keepWorld) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
   DetachFromParent();
   parent_ = parent;
+  ++version_;
   if (parent_) parent_->children_.push_back(this);
   Object::NoteStructureChange();
   if (keepWorld) {

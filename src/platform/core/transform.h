@@ -2,6 +2,7 @@
 // Placement of a scene object in its parent: position (with z for depth), rotation about z in
 // degrees (positive turns anticlockwise in a y-up view), and scale. World values are derived by
 // walking the parent chain; there is no cache to go stale.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +21,17 @@ class Transform {
   Object& object() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) { Note(localPosition_ != p); localPosition_ = p; }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) { Note(localRotation_ != degrees); localRotation_ = degrees; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) { Note(localScale_ != s); localScale_ = s; }
+
+  /// Moves with every change of the local placement (a write of an equal value is none; only a
+  /// zero's sign can differ then) and every change of parent. A world value derived from a chain
+  /// compares equal to what it was while each transform up the chain has the version it had
+  /// then: an unchanged version also means an unchanged parent, so the chain is the same.
+  std::uint32_t placementVersion() const { return version_; }
 
   /// World position (z included).
   Vec3 position() const;
@@ -62,11 +69,13 @@ class Transform {
   friend class Object;
   friend class World;
   void DetachFromParent();
+  void Note(bool changed) { version_ += changed ? 1u : 0u; }
 
   Object& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  std::uint32_t version_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -26,6 +26,7 @@ World::~World() {
   fixedUpdates_.clear();
   lateUpdates_.clear();
   tagged_.clear();
+  lastTag_ = tagged_.end();
   for (auto& o : objects_) o->MarkDestroyed();
   objects_.clear();
 }
@@ -33,7 +34,7 @@ World::~World() {
 // ---- objects ---------------------------------------------------------------------------------
 
 Object& World::CreateObject(std::string name, Object* parent) {
-  auto o = std::make_shared<Object>(*this, std::move(name));
+  auto o = std::allocate_shared<Object>(PoolAllocator<Object>{}, *this, std::move(name));
   Object& r = *o;
   objects_.push_back(std::move(o));
   Register(r);
@@ -99,7 +100,7 @@ Object* World::Instantiate(std::string_view templatePath, Vec3 position, float r
   }
   return Build([&]() -> Object* {
     Object& root = (*b)(*this);
-    root.SetName(root.name() + std::string(kCloneSuffix));
+    root.name_.append(kCloneSuffix);
     if (parent) root.transform().SetParent(&parent->transform(), false);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
@@ -293,10 +294,15 @@ void World::OnTagChanged(Object& o, const std::string& old) {
     }
   }
   if (o.tag_ == kUntagged) return;
-  auto& list = tagged_[o.tag_];
+  auto& list = TagList(o.tag_);
   auto at = list.empty() || list.back()->serial_ < o.serial_ ? list.end()
                                                              : std::lower_bound(list.begin(), list.end(), &o, bySerial);
   if (at == list.end() || *at != &o) list.insert(at, &o);
+}
+
+std::vector<Object*>& World::TagList(const std::string& tag) {
+  if (lastTag_ == tagged_.end() || lastTag_->first != tag) lastTag_ = tagged_.try_emplace(tag).first;
+  return lastTag_->second;
 }
 
 Object* World::FindWithTag(std::string_view tag) const {

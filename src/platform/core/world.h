@@ -195,6 +195,10 @@ class World {
   // Objects by tag (all but "Untagged", which is found by a scan), in creation order; an
   // object leaves its list when it is freed.
   std::map<std::string, std::vector<Object*>, std::less<>> tagged_;
+  /// The list of a tag, made when first asked for; the last one asked is remembered (copies of
+  /// a template come in runs, each tagged alike). Entries of tagged_ are never erased.
+  std::vector<Object*>& TagList(const std::string& tag);
+  decltype(tagged_)::iterator lastTag_ = tagged_.end();
   std::vector<Ref<Object>> removals_;
   std::vector<std::weak_ptr<Component>> componentRemovals_;
   struct DelayedDestroy { Ref<Object> obj; double at; };

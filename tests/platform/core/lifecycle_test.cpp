@@ -461,6 +461,17 @@ TEST_F(Lifecycle, LookUpsByBaseClassAgreeAcrossObjects) {
   EXPECT_EQ(mixed.GetComponent<Round>(), &round);
   EXPECT_EQ(mixed.GetComponents<Round>(), (std::vector<Round*>{&round}));
   EXPECT_EQ(mixed.GetComponents<eng::Component>().size(), 3u);
+
+  // More types asked of one object than it keeps answers for in itself.
+  Plain* plain = mixed.GetComponent<Plain>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(mixed.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(mixed.GetComponent<Shape>(), &round);
+  EXPECT_EQ(mixed.GetComponent<Plain>(), plain);
+  world.Destroy(round);
+  EXPECT_EQ(mixed.GetComponent<Shape>(), &shape);
+  EXPECT_EQ(mixed.GetComponent<Round>(), nullptr);
+  EXPECT_EQ(mixed.GetComponent<Plain>(), plain);
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {

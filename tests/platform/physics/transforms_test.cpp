@@ -3,6 +3,7 @@
 // lossy scale, shape changes apply at once, and the debug walk shows what the simulation holds.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "physics_scene.h"
 
@@ -46,6 +47,47 @@ TEST_F(StaticColliders, FollowParentRotationAndScale) {
   // Cell 1's box is now 1.2 × 1.0, its long side along y: 0.55 off centre in y is inside.
   EXPECT_EQ(CellsAt({-10.4f, 1.34f + 0.55f}), std::vector<std::string>{"cell1"});
   EXPECT_TRUE(CellsAt({-10.4f + 0.65f, 1.34f}).empty());
+}
+
+// After steps in which nothing moved, a change anywhere up a collider's chain (a move, turn or
+// scale of any ancestor, a new parent) still moves it at the next step; writing the place it
+// already has moves nothing.
+TEST_F(StaticColliders, FollowAChangeAnywhereUpTheChainAfterQuietSteps) {
+  struct Chain {
+    eng::Object &outer, &inner, &other;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Chain&)> change;
+    Vec2 now;  // where the cell is found after the change (it starts at (1, 1))
+  };
+  const Case cases[] = {
+      {"outer moved", [](Chain& c) { c.outer.transform().SetPosition(Vec2{2, 0}); }, {3, 1}},
+      {"outer moved locally", [](Chain& c) { c.outer.transform().SetLocalPosition({0, 2, 0}); }, {1, 3}},
+      {"inner turned", [](Chain& c) { c.inner.transform().SetRotation(90); }, {-1, 1}},
+      {"outer scaled", [](Chain& c) { c.outer.transform().SetLocalScale({2, 2, 1}); }, {2, 2}},
+      {"inner re-parented", [](Chain& c) { c.inner.transform().SetParent(&c.other.transform(), false); }, {4, 1}},
+      {"outer given its own place", [](Chain& c) { c.outer.transform().SetPosition(Vec2{0, 0}); }, {1, 1}},
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::string tag = std::to_string(n++);
+    Chain chain{Place("outer" + tag, {0, 0}), Place("inner" + tag, {0, 0}), Place("other" + tag, {3, 0})};
+    chain.inner.transform().SetParent(&chain.outer.transform(), false);
+    eng::Object& cell = Place("chained" + tag, {1, 1}, 10, &chain.inner);
+    AddBox(cell, {0.5f, 0.5f}, true);
+    Step(3);
+    k.change(chain);
+    Step();
+    EXPECT_EQ(CellsAt(k.now), std::vector<std::string>{"chained" + tag});
+    if (k.now != Vec2{1, 1}) {
+      EXPECT_TRUE(CellsAt({1, 1}).empty());
+    }
+    world.Destroy(chain.outer);
+    world.Destroy(chain.other);
+    Step();
+  }
 }
 
 TEST_F(StaticColliders, ShapeChangesApplyAtOnce) {

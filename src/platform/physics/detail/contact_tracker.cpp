@@ -41,7 +41,7 @@ ContactTracker::Note ContactTracker::MakeNote(const Pair& p, ContactKind kind, C
 }
 
 void ContactTracker::Gather(b2World& world) {
-  std::vector<Pair> now;
+  std::vector<Pair>& now = gathered_;  // empty, its capacity kept
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     ColliderSlot* fa = SlotOf(c->GetFixtureA());
@@ -78,7 +78,8 @@ void ContactTracker::Gather(b2World& world) {
     notes_.push_back(MakeNote(cur, cur.kind, ContactPhase::Stay));
   }
   for (Pair& p : now) p.contact = nullptr;
-  pairs_ = std::move(now);
+  pairs_.swap(now);
+  now.clear();
 }
 
 void ContactTracker::Forget(const ColliderSlot* slot, bool notify) {
@@ -116,23 +117,34 @@ void ContactTracker::Deliver(const Note& n, bool toA) {
 }
 
 void ContactTracker::Dispatch() {
-  std::vector<Note> all = std::move(leaving_);
+  std::vector<Note>& all = sending_;
+  all.insert(all.end(), std::make_move_iterator(leaving_.begin()), std::make_move_iterator(leaving_.end()));
   leaving_.clear();
   all.insert(all.end(), std::make_move_iterator(notes_.begin()), std::make_move_iterator(notes_.end()));
   notes_.clear();
-  std::stable_sort(all.begin(), all.end(), [](const Note& x, const Note& y) {
+  // By kind, phase and pair, equals in the order noted. The notes are large: their positions
+  // are sorted, and a step's notes often come in order already.
+  order_.resize(all.size());
+  for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  const auto before = [&all](std::uint32_t i, std::uint32_t j) {
+    const Note& x = all[i];
+    const Note& y = all[j];
     if (x.kind != y.kind) return x.kind < y.kind;
     if (x.phase != y.phase) return x.phase < y.phase;
-    return x.key < y.key;
-  });
-  for (const Note& n : all) {
-    Deliver(n, true);
-    Deliver(n, false);
+    if (x.key != y.key) return x.key < y.key;
+    return i < j;
+  };
+  if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
+  for (std::uint32_t i : order_) {
+    Deliver(all[i], true);
+    Deliver(all[i], false);
   }
+  all.clear();  // lets go of the colliders and objects held for the handlers
 }
 
 void ContactTracker::Clear() {
   pairs_.clear();
+  sending_.clear();
   leaving_.clear();
   notes_.clear();
 }

@@ -60,8 +60,12 @@ class ContactTracker {
   static void Deliver(const Note& n, bool toA);
 
   std::vector<Pair> pairs_;    // touching after the last step, by key
+  std::vector<Pair> gathered_;  // Gather's buffer for the pairs touching now (kept)
   std::vector<Note> leaving_;  // exits of colliders that left the simulation
   std::vector<Note> notes_;    // this step's
+  // Dispatch's notes and their sending order (kept between steps: no allocation per step).
+  std::vector<Note> sending_;
+  std::vector<std::uint32_t> order_;
 };
 
 }  // namespace eng::physics_detail

@@ -69,6 +69,8 @@ void PhysicsState::Forget(Collider2D& c) {
 void PhysicsState::AddCollider(Collider2D& c) {
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &c;
+  slot->object = &c.object();
+  slot->transform = &c.transform();
   c.slot_ = slot.get();
   auto at = std::partition_point(colliders_.begin(), colliders_.end(), BySerial(c.serial()));
   ColliderSlot& s = **colliders_.insert(at, std::move(slot));
@@ -112,6 +114,7 @@ void PhysicsState::ReconcileFixture(ColliderSlot& s) {
 }
 
 void PhysicsState::BuildFixture(ColliderSlot& s) {
+  s.chainDepth = 0;
   Collider2D& c = *s.collider;
   const WorldPlacement wp = PlacementOf(c.transform());
   b2Body* body = nullptr;
@@ -160,6 +163,7 @@ void PhysicsState::BuildFixture(ColliderSlot& s) {
 }
 
 void PhysicsState::DestroyFixture(ColliderSlot& s) {
+  s.chainDepth = 0;
   if (!s.fixture) return;
   s.fixture->GetBody()->DestroyFixture(s.fixture);
   s.fixture = nullptr;

@@ -82,7 +82,7 @@ class PhysicsState {
   // Step.
   void SyncBeforeStep();
   void PushBody(BodySlot& s);
-  void SyncCollider(ColliderSlot& s);
+  void PlaceCollider(ColliderSlot& s);
   void PullAfterStep();
 
   // Queries.

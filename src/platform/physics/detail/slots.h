@@ -3,13 +3,17 @@
 // while its collider is enabled on an active object; a body slot while its Rigidbody2D is.
 #include <box2d/box2d.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/detail/pose.h"
 
 namespace eng {
 class Collider2D;
+class Object;
 class Rigidbody2D;
+class Transform;
 }  // namespace eng
 
 namespace eng::physics_detail {
@@ -18,6 +22,8 @@ struct BodySlot;
 
 struct ColliderSlot {
   Collider2D* collider = nullptr;
+  const Object* object = nullptr;        // the collider's, for its life
+  const Transform* transform = nullptr;  // the object's
   BodySlot* host = nullptr;     // the body it rides on; null for a static collider
   b2Body* ownBody = nullptr;    // the static body of a collider without a Rigidbody2D
   b2Fixture* fixture = nullptr;
@@ -27,6 +33,12 @@ struct ColliderSlot {
   bool rehome = true;           // look for its body again (one came or went)
   bool rebuild = true;          // shape, trigger flag or scale changed
   bool parked = false;          // its object's body is out of the simulation: no fixture
+  // The placement versions up the collider's transform chain (its own first) when pose and
+  // scale were last compared with the transform; while all match, neither can have changed.
+  // Empty (depth 0) until compared, after the fixture changes, and for deeper chains.
+  static constexpr std::size_t kChainKept = 16;
+  std::array<std::uint32_t, kChainKept> chainVersions{};
+  std::uint8_t chainDepth = 0;
 };
 
 struct BodySlot {

@@ -22,6 +22,27 @@ Pose Write(Transform& t, const Pose& p, const WorldPlacement& before) {
   return PlacementOf(t).pose;
 }
 
+// True while the collider's transform chain is the one its slot last compared, write for write.
+bool ChainUnchanged(const ColliderSlot& s, const Transform& t) {
+  if (s.chainDepth == 0) return false;
+  const Transform* c = &t;
+  for (std::size_t i = 0; i < s.chainDepth; ++i, c = c->parent())
+    if (c->placementVersion() != s.chainVersions[i]) return false;
+  return c == nullptr;
+}
+
+void KeepChain(ColliderSlot& s, const Transform& t) {
+  std::size_t depth = 0;
+  for (const Transform* c = &t; c; c = c->parent()) {
+    if (depth == ColliderSlot::kChainKept) {
+      s.chainDepth = 0;
+      return;
+    }
+    s.chainVersions[depth++] = c->placementVersion();
+  }
+  s.chainDepth = std::uint8_t(depth);
+}
+
 struct Flag {
   bool& f;
   explicit Flag(bool& flag) : f(flag) { f = true; }
@@ -60,10 +81,22 @@ void PhysicsState::SyncBeforeStep() {
   for (Rigidbody2D* rb : goneBodies) Reconcile(*rb);
   for (auto& s : bodies_) PushBody(*s);
 
+  // Most static colliders, most steps, have nothing to do: the loop sees that without a call.
   std::vector<Collider2D*> goneColliders;
-  for (auto& s : colliders_) {
-    if (s->collider->IsDestroyed()) goneColliders.push_back(s->collider);
-    else SyncCollider(*s);
+  for (auto& sp : colliders_) {
+    ColliderSlot& s = *sp;
+    if (s.collider->IsDestroyed()) {
+      goneColliders.push_back(s.collider);
+      continue;
+    }
+    if (s.rehome || s.rebuild || (!s.fixture && !s.parked)) ReconcileFixture(s);
+    if (!s.fixture) continue;
+    if (!ChainUnchanged(s, *s.transform)) PlaceCollider(s);
+    const int layer = s.object->layer();
+    if (layer != s.layer) {
+      s.layer = layer;
+      s.fixture->Refilter();  // or Box2D keeps the pairs it already judged
+    }
   }
   for (Collider2D* c : goneColliders) Reconcile(*c);
   if (refilterAll) {
@@ -109,10 +142,9 @@ void PhysicsState::PushBody(BodySlot& s) {
   s.velocityBefore = rb.velocity_;
 }
 
-void PhysicsState::SyncCollider(ColliderSlot& s) {
-  if (s.rehome || s.rebuild || (!s.fixture && !s.parked)) ReconcileFixture(s);
-  if (!s.fixture) return;
-  const WorldPlacement wp = PlacementOf(s.collider->transform());
+// Something up the collider's chain changed: its fixture follows the new placement.
+void PhysicsState::PlaceCollider(ColliderSlot& s) {
+  const WorldPlacement wp = PlacementOf(*s.transform);
   if (wp.scale != s.scale) {
     DestroyFixture(s);
     BuildFixture(s);  // also moves the own body
@@ -120,11 +152,7 @@ void PhysicsState::SyncCollider(ColliderSlot& s) {
     s.ownBody->SetTransform(B(wp.pose.position), wp.pose.rotation * mathf::kDeg2Rad);
     s.pose = wp.pose;
   }
-  const int layer = s.collider->object().layer();
-  if (layer != s.layer) {
-    s.layer = layer;
-    s.fixture->Refilter();  // or Box2D keeps the pairs it already judged
-  }
+  KeepChain(s, *s.transform);
 }
 
 void PhysicsState::PullAfterStep() {
