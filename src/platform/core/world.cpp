@@ -258,9 +258,32 @@ void World::FlushDestroyed() {
       if (auto it = tagged_.find(tag); it != tagged_.end()) EraseSorted(it->second, sameTag, serial, freeing);
     }
     ForgetRemovedComponents(gone);
-    for (Object* o : dead) o->transform().DetachFromParent();
+    UnlinkFreedObjects(dead);
     EraseSorted(objects_, freed, serial, freeing);
   }
+}
+
+void World::UnlinkFreedObjects(const std::vector<Object*>& dead) {
+  // Parents that stay lose their freed children in one pass each; freed parents and children
+  // just forget each other, so no destructor reads a freed neighbour.
+  std::vector<Transform*> keptParents;
+  for (Object* o : dead) {
+    Transform* parent = o->transform().parent_;
+    if (parent && !parent->object().freeing_) keptParents.push_back(parent);
+  }
+  std::sort(keptParents.begin(), keptParents.end());
+  keptParents.erase(std::unique(keptParents.begin(), keptParents.end()), keptParents.end());
+  auto freed = [](const Transform* t) { return t->object().freeing_; };
+  for (Transform* parent : keptParents) std::erase_if(parent->children_, freed);
+  for (Object* o : dead) {
+    Transform& t = o->transform();
+    t.parent_ = nullptr;
+    ++t.version_;
+    // A child that stays (put there by a notification of this round) is left to the
+    // parent's destructor, which orphans it.
+    std::erase_if(t.children_, freed);
+  }
+  if (!dead.empty()) Object::NoteStructureChange();
 }
 
 // ---- look-ups --------------------------------------------------------------------------------

@@ -176,6 +176,7 @@ class World {
   /// Drops gone (the components marked removing_, each once) from components_ and every phase
   /// list; gone is sorted here.
   void ForgetRemovedComponents(std::vector<Component*>& gone);
+  void UnlinkFreedObjects(const std::vector<Object*>& dead);
   void SyncClock();
 
   Time time_;

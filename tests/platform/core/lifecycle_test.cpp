@@ -522,6 +522,38 @@ TEST_F(Lifecycle, LookupsSeeActiveObjectsInCreationOrderAndPathsFindInactiveChil
   EXPECT_EQ(world.FindGameObjectsWithTag("Untagged"), (Objects{&canvas, &b}));
 }
 
+// Several children of a parent that stays, and a subtree below it, freed in one frame: the
+// parent's other children keep their order; a child put under a dying object by a notification
+// of that round outlives it as a root.
+TEST_F(Lifecycle, FreedChildrenLeaveTheirParentAndAnAdoptedChildOutlivesIt) {
+  struct AdoptsOnDestroy : eng::Component {
+    void OnDestroy() override { world().CreateObject("Adopted", &object()); }
+  };
+  Object& field = world.CreateObject("Field");
+  std::vector<Object*> cells;
+  for (int i = 0; i < 6; ++i) cells.push_back(&world.CreateObject("Cell" + std::to_string(i), &field));
+  Object& row = world.CreateObject("Row", &field);
+  world.CreateObject("InRow", &row);
+  row.AddComponent<AdoptsOnDestroy>();
+  world.Tick(0.02f);
+  world.Destroy(*cells[0]);
+  world.Destroy(*cells[2]);
+  world.Destroy(*cells[3]);
+  world.Destroy(row);
+  world.Tick(0.02f);
+  std::vector<std::string> children;
+  for (eng::Transform* t : field.transform().children()) children.push_back(t->object().name());
+  EXPECT_EQ(children, (std::vector<std::string>{"Cell1", "Cell4", "Cell5"}));
+  EXPECT_EQ(world.Find("InRow"), nullptr);
+  Object* adopted = world.Find("Adopted");
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(adopted->parent(), nullptr);
+  world.Destroy(field);
+  world.Tick(0.02f);
+  EXPECT_EQ(world.Find("Cell1"), nullptr);
+  EXPECT_EQ(world.Find("Adopted"), adopted);
+}
+
 TEST_F(Lifecycle, ReparentingKeepsWorldPlacementWhenAsked) {
   Object& p = world.CreateObject("P");
   p.transform().SetPosition({2, 0, 0});
