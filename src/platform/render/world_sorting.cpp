@@ -12,7 +12,8 @@
 namespace eng {
 
 bool DrawnBefore(const SortKey& a, const SortKey& b) {
-  int n = std::min(a.depth, b.depth);
+  // A key holds at most kMaxDepth levels; saying so also lets the optimiser see the bound.
+  const int n = std::min({a.depth, b.depth, SortKey::kMaxDepth});
   for (int i = 0; i < n; ++i) {
     const SortLevel& x = a.levels[std::size_t(i)];
     const SortLevel& y = b.levels[std::size_t(i)];
