@@ -1,8 +1,9 @@
 #include "play/mainscript.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "economy/stored_keys.h"
 #include "field/ball.h"
@@ -217,9 +218,15 @@ eng::Co mainscript::getBallsForMesh() {
 }
 
 namespace {
+// Bit for bit (-0 is not 0), through memcpy: std::bit_cast is missing from the browser build's
+// library.
 bool SameBits(eng::Vec2 a, eng::Vec2 b) {
-  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+  std::uint32_t u[2], v[2];
+  std::memcpy(u, &a.x, sizeof u[0]);
+  std::memcpy(u + 1, &a.y, sizeof u[1]);
+  std::memcpy(v, &b.x, sizeof v[0]);
+  std::memcpy(v + 1, &b.y, sizeof v[1]);
+  return u[0] == v[0] && u[1] == v[1];
 }
 }  // namespace
 
