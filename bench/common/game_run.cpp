@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/world_setup.h"
-#include "support/fresh_process.h"
+#include "platform/headless/fresh_process.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
 #include "flow/clocks/clock_manager.h"
@@ -29,7 +29,7 @@ double ThreadCpuSeconds() {
 
 GameRun::GameRun(const GameRunOptions& o) {
   eng::Log::SetStderrLevel(eng::LogLevel::Warning);
-  FreshProcess();
+  eng::StartAsFreshProcess();
   static int runs = 0;
   dir_ = std::filesystem::temp_directory_path() /
          ("cubrescue-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
@@ -55,7 +55,7 @@ GameRun::~GameRun() {
   world_->Shutdown();
   driver_.reset();
   world_.reset();
-  FreshProcess();
+  eng::StartAsFreshProcess();
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);
 }

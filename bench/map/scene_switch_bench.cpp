@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "support/fresh_process.h"
+#include "platform/headless/fresh_process.h"
 #include "content/game_content.h"
 #include "content/game_scene.h"
 #include "content/generated_content.h"
@@ -40,13 +40,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-using bench::FreshProcess;
+using eng::StartAsFreshProcess;
 
 // A game as the program starts it, on the map, with the loader and its mask.
 class Game {
  public:
   explicit Game(const std::filesystem::path& dir) {
-    FreshProcess();
+    StartAsFreshProcess();
     std::filesystem::create_directories(dir);
     eng::Random::Seed(1);
     eng::Screen::SetResolution(540, 960);
@@ -68,7 +68,7 @@ class Game {
     world->Shutdown();
     driver.reset();
     world.reset();
-    FreshProcess();
+    StartAsFreshProcess();
   }
 
   struct Switch {

@@ -31,7 +31,7 @@
 #include "platform/render/screen.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/storage/settings.h"
-#include "support/fresh_process.h"
+#include "platform/headless/fresh_process.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void BM_WindowFrames(benchmark::State& state, eng::RendererChoice choice, const 
   std::vector<double> frames;
   double cpu = 0;
   for (auto _ : state) {
-    bench::FreshProcess();
+    eng::StartAsFreshProcess();
     fs::create_directories(dir);
     eng::Random::Seed(1);
     eng::Settings::Open(dir / "settings.json");
@@ -101,7 +101,7 @@ void BM_WindowFrames(benchmark::State& state, eng::RendererChoice choice, const 
       world.Shutdown();
     }
     platform.reset();
-    bench::FreshProcess();
+    eng::StartAsFreshProcess();
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

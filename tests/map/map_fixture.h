@@ -24,7 +24,7 @@
 #include "platform/render/ui_events.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
-#include "support/process_reset.h"
+#include "platform/headless/fresh_process.h"
 
 namespace cub::test {
 
@@ -33,7 +33,7 @@ class MapTest : public ::testing::Test {
   static constexpr float kFrame = 1.f / 60.f;
 
   void SetUp() override {
-    ::test::ResetProcess();
+    eng::StartAsFreshProcess();
     static std::atomic<int> counter{0};
     dir_ = std::filesystem::temp_directory_path() /
            ("cubrescue-map-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -50,7 +50,7 @@ class MapTest : public ::testing::Test {
     world->Shutdown();
     driver.reset();
     world.reset();
-    ::test::ResetProcess();
+    eng::StartAsFreshProcess();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

@@ -38,7 +38,7 @@
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
 #include "support/data_folder.h"
-#include "support/process_reset.h"
+#include "platform/headless/fresh_process.h"
 #include "ui/menus/ui_tutorial.h"
 
 namespace cub::test {
@@ -55,7 +55,7 @@ std::filesystem::path NewTempDir() {
 
 }  // namespace
 
-void Scenario::ResetProcess() { ::test::ResetProcess(); }
+void Scenario::ResetProcess() { eng::StartAsFreshProcess(); }
 
 Scenario::Scenario(std::string_view levelText, Options options) {
   ResetProcess();

@@ -25,16 +25,16 @@
 #include "platform/storage/assets.h"
 #include "platform/storage/settings.h"
 #include "support/data_folder.h"
-#include "support/process_reset.h"
+#include "platform/headless/fresh_process.h"
 #include "ui/lang.h"
 #include "ui/ui_manager.h"
 
 namespace cub::test {
 
-using ::test::ResetProcess;
+using eng::StartAsFreshProcess;
 
 MapPanels::MapPanels(eng::SystemLanguage language) : language_(language) {
-  ResetProcess();
+  StartAsFreshProcess();
   static std::atomic<int> counter{0};
   dir_ = std::filesystem::temp_directory_path() /
          ("cubrescue-panels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -67,7 +67,7 @@ MapPanels::~MapPanels() {
   }
   driver_.reset();
   world_.reset();
-  ResetProcess();
+  StartAsFreshProcess();
   eng::Device::SetLanguageOverride(std::nullopt);
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);
